@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace dg {
+
+// A saved record type lists its fields once, as
+//
+//     static constexpr auto Fields() {
+//         return std::make_tuple(Field("m_ID", &CharcterData::m_ID), Field("m_Level", &CharcterData::m_Level));
+//     }
+//
+// and that one list drives both the JSON encoding and the decoding, so the two can never drift apart.
+template <class T, class M>
+struct FieldDef {
+    const char* name;
+    M T::*member;
+};
+
+template <class T, class M>
+constexpr FieldDef<T, M> Field(const char* name, M T::*member) {
+    return FieldDef<T, M>{name, member};
+}
+
+template <class T>
+concept HasFields = requires { T::Fields(); };
+
+namespace detail {
+
+template <class M>
+bool DecodeValue(const nlohmann::json& j, M& out) {
+    if constexpr (std::is_same_v<M, bool>) {
+        if (!j.is_boolean()) {
+            return false;
+        }
+        out = j.get<bool>();
+    } else if constexpr (std::is_integral_v<M>) {
+        if (!j.is_number_integer()) {
+            return false;
+        }
+        out = j.get<M>();
+    } else if constexpr (std::is_floating_point_v<M>) {
+        if (!j.is_number()) {
+            return false;
+        }
+        out = j.get<M>();
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        if (!j.is_string()) {
+            return false;
+        }
+        out = j.get<std::string>();
+    } else if constexpr (std::is_enum_v<M>) {
+        if (!j.is_number_integer()) {
+            return false;
+        }
+        out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+    } else if constexpr (HasFields<M>) {
+        return DecodeRecord(j, out);
+    } else {
+        // std::vector<...>
+        if (!j.is_array()) {
+            return false;
+        }
+        M values;
+        values.reserve(j.size());
+        for (const auto& item : j) {
+            typename M::value_type v{};
+            if (!DecodeValue(item, v)) {
+                return false;
+            }
+            values.push_back(std::move(v));
+        }
+        out = std::move(values);
+    }
+    return true;
+}
+
+template <class M>
+nlohmann::json EncodeValue(const M& value) {
+    if constexpr (std::is_enum_v<M>) {
+        return static_cast<std::underlying_type_t<M>>(value);
+    } else if constexpr (HasFields<M>) {
+        return EncodeRecord(value);
+    } else if constexpr (std::is_arithmetic_v<M> || std::is_same_v<M, std::string>) {
+        return value;
+    } else {
+        nlohmann::json arr = nlohmann::json::array();
+        for (const auto& v : value) {
+            arr.push_back(EncodeValue(v));
+        }
+        return arr;
+    }
+}
+
+}  // namespace detail
+
+template <HasFields T>
+nlohmann::json EncodeRecord(const T& record) {
+    nlohmann::json j = nlohmann::json::object();
+    std::apply([&](const auto&... f) { ((j[f.name] = detail::EncodeValue(record.*(f.member))), ...); },
+               T::Fields());
+    return j;
+}
+
+// A field missing from the JSON keeps the record's default (older saves lack newer fields);
+// a field of the wrong type fails the whole record.
+template <HasFields T>
+bool DecodeRecord(const nlohmann::json& j, T& out) {
+    if (!j.is_object()) {
+        return false;
+    }
+    T record{};
+    bool ok = true;
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    if (!ok) {
+                        return;
+                    }
+                    auto it = j.find(f.name);
+                    if (it != j.end() && !detail::DecodeValue(*it, record.*(f.member))) {
+                        ok = false;
+                    }
+                }(),
+                ...);
+        },
+        T::Fields());
+    if (ok) {
+        out = std::move(record);
+    }
+    return ok;
+}
+
+template <HasFields T>
+nlohmann::json EncodeRecords(const std::vector<T>& records) {
+    nlohmann::json arr = nlohmann::json::array();
+    for (const auto& r : records) {
+        arr.push_back(EncodeRecord(r));
+    }
+    return arr;
+}
+
+template <HasFields T>
+bool DecodeRecords(const nlohmann::json& j, std::vector<T>& out) {
+    if (!j.is_array()) {
+        return false;
+    }
+    std::vector<T> records;
+    records.reserve(j.size());
+    for (const auto& item : j) {
+        T r{};
+        if (!DecodeRecord(item, r)) {
+            return false;
+        }
+        records.push_back(std::move(r));
+    }
+    out = std::move(records);
+    return true;
+}
+
+}  // namespace dg
