@@ -13,7 +13,8 @@ namespace dg {
 // A saved record type lists its fields once, as
 //
 //     static constexpr auto Fields() {
-//         return std::make_tuple(Field("m_ID", &CharcterData::m_ID), Field("m_Level", &CharcterData::m_Level));
+//         return std::make_tuple(Field("m_ID", &CharcterData::m_ID), Field("m_Level",
+//         &CharcterData::m_Level));
 //     }
 //
 // and that one list drives both the JSON encoding and the decoding, so the two can never drift apart.
@@ -29,7 +30,9 @@ constexpr FieldDef<T, M> Field(const char* name, M T::*member) {
 }
 
 template <class T>
-concept HasFields = requires { T::Fields(); };
+concept HasFields = requires {
+    T::Fields();
+};
 
 namespace detail {
 

@@ -6,7 +6,9 @@
 
 namespace dg::sqlite {
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    Close();
+}
 
 Database::Database(Database&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)), m_lastError(std::move(other.m_lastError)) {}
@@ -77,11 +79,17 @@ Statement Database::Prepare(std::string_view sql) {
     return Statement(this, stmt);
 }
 
-std::int64_t Database::Changes() const { return m_db ? sqlite3_changes64(m_db) : 0; }
+std::int64_t Database::Changes() const {
+    return m_db ? sqlite3_changes64(m_db) : 0;
+}
 
-void Database::RecordError() { m_lastError = m_db ? sqlite3_errmsg(m_db) : "database not open"; }
+void Database::RecordError() {
+    m_lastError = m_db ? sqlite3_errmsg(m_db) : "database not open";
+}
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
 
 Statement::Statement(Statement&& other) noexcept
     : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_failed(other.m_failed) {}
@@ -111,9 +119,8 @@ Statement& Statement::Bind(int index, double value) {
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
-    if (m_stmt &&
-        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-            SQLITE_OK) {
+    if (m_stmt && sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()),
+                                    SQLITE_TRANSIENT) != SQLITE_OK) {
         m_failed = true;
     }
     return *this;
@@ -174,9 +181,13 @@ void Statement::Reset() {
     }
 }
 
-std::int64_t Statement::Int(int column) const { return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0; }
+std::int64_t Statement::Int(int column) const {
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
+}
 
-double Statement::Real(int column) const { return m_stmt ? sqlite3_column_double(m_stmt, column) : 0.0; }
+double Statement::Real(int column) const {
+    return m_stmt ? sqlite3_column_double(m_stmt, column) : 0.0;
+}
 
 std::string Statement::Text(int column) const {
     if (!m_stmt) {
@@ -184,7 +195,8 @@ std::string Statement::Text(int column) const {
     }
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
     int size = sqlite3_column_bytes(m_stmt, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+                : std::string();
 }
 
 std::vector<std::uint8_t> Statement::Blob(int column) const {
@@ -204,7 +216,9 @@ bool Statement::IsNull(int column) const {
     return !m_stmt || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
-Transaction::Transaction(Database& db) : m_db(db) { m_began = m_db.Exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_began = m_db.Exec("BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
     if (m_began && !m_done) {

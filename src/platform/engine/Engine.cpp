@@ -1,0 +1,433 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace dg {
+namespace {
+
+// The accumulator holds sums of frame deltas; a step "due" at exactly 0.02 must not wait a frame
+// because of rounding in that sum.
+constexpr double STEP_EPSILON = 1e-9;
+
+}  // namespace
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+    DestroyScene();
+    m_roots.clear();
+}
+
+// ---------------------------------------------------------------------------------------------- frame
+
+void Engine::Step(double realDelta) {
+    if (realDelta < 0.0) {
+        realDelta = 0.0;
+    }
+    m_time.m_timeScale = m_time.m_pendingTimeScale;
+    m_time.m_realDelta = realDelta;
+    m_time.m_scaledDelta = realDelta * static_cast<double>(m_time.m_timeScale);
+    m_time.m_realTime += realDelta;
+    m_time.m_scaledTime += m_time.m_scaledDelta;
+    ++m_time.m_frameCount;
+
+    // 1
+    m_queue.Drain();
+    m_assets.CompleteDue();
+    m_scenes.AdvanceLoad();
+
+    // 2
+    for (bool paused : m_input.BeginFrame()) {
+        DispatchApplicationPause(paused);
+    }
+
+    // 3
+    m_time.m_fixedAccumulator += m_time.m_scaledDelta;
+    while (m_time.m_fixedAccumulator + STEP_EPSILON >= Time::FIXED_DELTA) {
+        m_time.m_fixedAccumulator -= Time::FIXED_DELTA;
+        RunFixedStep();
+    }
+    if (m_time.m_fixedAccumulator < 0.0) {
+        m_time.m_fixedAccumulator = 0.0;
+    }
+
+    // 4
+    RunPendingStarts();
+    RunPresses();
+    RunUpdates();
+
+    // 5
+    m_scheduler.RunDue();
+    // 6
+    m_tweens.Advance(m_time);
+    // 7
+    m_animators.Advance(m_time);
+    // 8
+    m_uiMeshes.RebuildDirty();
+    // 9
+    ProcessDestroys();
+    m_scenes.PerformPendingSwitch();
+    if (m_componentsDirty) {
+        CompactComponents();
+    }
+}
+
+void Engine::RunFor(double seconds, double frameDelta) {
+    if (frameDelta <= 0.0) {
+        return;
+    }
+    double elapsed = 0.0;
+    while (elapsed + STEP_EPSILON < seconds) {
+        Step(frameDelta);
+        elapsed += frameDelta;
+    }
+}
+
+void Engine::SetTimeScale(float scale) {
+    m_time.m_pendingTimeScale = scale < 0.0f ? 0.0f : scale;
+}
+
+void Engine::RunFixedStep() {
+    m_time.m_inFixedStep = true;
+    RunPendingStarts();
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->IsActiveAndEnabled()) {
+            c->FixedUpdate();
+        }
+    }
+    m_physics.Step(static_cast<float>(Time::FIXED_DELTA));
+    m_time.m_inFixedStep = false;
+}
+
+void Engine::RunUpdates() {
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->IsActiveAndEnabled()) {
+            c->Update();
+        }
+    }
+}
+
+void Engine::RunPendingStarts() {
+    // Starts may enable further components; those wait for the next pass.
+    std::vector<Component*> queue;
+    queue.swap(m_startQueue);
+    std::sort(queue.begin(), queue.end(),
+              [](const Component* a, const Component* b) { return a->m_creationOrder < b->m_creationOrder; });
+    for (Component* c : queue) {
+        if (c->m_destroying || c->m_started || !c->m_awoken) {
+            continue;
+        }
+        if (!c->IsActiveAndEnabled()) {
+            continue;  // queued again at its next OnEnable
+        }
+        c->m_started = true;
+        c->Start();
+    }
+}
+
+void Engine::RunPresses() {
+    for (std::string& path : m_input.TakePresses()) {
+        GameObject* target = Find(path);
+        if (!target) {
+            m_input.RecordPress(std::move(path), Input::PressStatus::NotFound);
+            continue;
+        }
+        if (!target->ActiveInHierarchy()) {
+            m_input.RecordPress(std::move(path), Input::PressStatus::Inactive);
+            continue;
+        }
+        IPressable* pressable = nullptr;
+        for (std::size_t i = 0; i < target->ComponentCount() && !pressable; ++i) {
+            Component* c = target->ComponentAt(i);
+            if (!c->m_destroying && c->m_enabled) {
+                pressable = dynamic_cast<IPressable*>(c);
+            }
+        }
+        if (!pressable) {
+            m_input.RecordPress(std::move(path), Input::PressStatus::NotPressable);
+            continue;
+        }
+        bool pressed = pressable->Press();
+        m_input.RecordPress(std::move(path),
+                            pressed ? Input::PressStatus::Pressed : Input::PressStatus::Refused);
+    }
+}
+
+void Engine::DispatchApplicationPause(bool paused) {
+    const std::size_t count = m_components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_awoken && c->IsActiveAndEnabled()) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
+// -------------------------------------------------------------------------------------------- objects
+
+GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    m_roots.push_back(std::move(object));
+    return raw;
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->m_parent = parent;
+        raw->m_activeInHierarchy = parent->m_activeInHierarchy && raw->m_activeSelf;
+        parent->m_children.push_back(std::move(object));
+    } else {
+        AdoptRoot(std::move(object));
+    }
+    return raw;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, GameObject* parent) {
+    BeginConstruction();
+    GameObject* root = CreateObject("GameObject", parent);
+    if (prefab) {
+        prefab(*root);
+    }
+    EndConstruction();
+    return root;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, GameObject* parent, Vec3 worldPosition) {
+    BeginConstruction();
+    GameObject* root = CreateObject("GameObject", parent);
+    if (prefab) {
+        prefab(*root);
+    }
+    root->GetTransform().SetPosition(worldPosition);
+    EndConstruction();
+    return root;
+}
+
+void Engine::BeginConstruction() {
+    ++m_constructionDepth;
+}
+
+void Engine::EndConstruction() {
+    if (m_constructionDepth <= 0 || --m_constructionDepth > 0) {
+        return;
+    }
+    // Awake may instantiate more (outside any batch now, so those run their lifecycle at once).
+    std::vector<Component*> batch;
+    batch.swap(m_pendingAwake);
+    std::vector<Handle> handles;
+    handles.reserve(batch.size());
+    for (Component* c : batch) {
+        handles.push_back(c->GetHandle());
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        Component* c = static_cast<Component*>(HandleRegistry::Resolve(handles[i]));
+        if (c && !c->m_destroying && !c->m_awoken) {
+            c->m_awoken = true;
+            c->Awake();
+        }
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        Component* c = static_cast<Component*>(HandleRegistry::Resolve(handles[i]));
+        if (c && c->IsActiveAndEnabled()) {
+            NotifyEnable(c);
+        }
+    }
+}
+
+void Engine::RegisterComponent(Component* component) {
+    component->m_creationOrder = m_nextCreationOrder++;
+    m_components.push_back(component);
+    if (m_constructionDepth > 0) {
+        m_pendingAwake.push_back(component);
+        return;
+    }
+    component->m_awoken = true;
+    component->Awake();
+    if (component->IsActiveAndEnabled()) {
+        NotifyEnable(component);
+    }
+}
+
+void Engine::NotifyEnable(Component* c) {
+    if (!c->m_awoken || c->m_enabledCalled || c->m_destroying || !c->IsActiveAndEnabled()) {
+        return;
+    }
+    c->m_enabledCalled = true;
+    if (!c->m_started) {
+        m_startQueue.push_back(c);
+    }
+    c->OnEnable();
+}
+
+void Engine::NotifyDisable(Component* c) {
+    if (!c->m_enabledCalled) {
+        return;
+    }
+    c->m_enabledCalled = false;
+    std::erase(m_startQueue, c);
+    c->OnDisable();
+}
+
+std::size_t Engine::LiveComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(m_components.begin(), m_components.end(),
+                                                  [](const Component* c) { return c != nullptr; }));
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
+    }
+    std::size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (const auto& root : m_roots) {
+        if (root->Name() == head && !root->IsDestroying()) {
+            GameObject* found = rest.empty() ? root.get() : root->Find(rest);
+            if (found) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// ------------------------------------------------------------------------------------------- destroy
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->m_destroying) {
+        return;
+    }
+    m_destroyQueue.push_back(object->GetHandle());
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->m_destroying) {
+        return;
+    }
+    m_componentDestroyQueue.push_back(component->GetHandle());
+}
+
+void Engine::ProcessDestroys() {
+    // OnDestroy handlers may destroy more; keep going until nothing is left.
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        std::vector<Handle> components;
+        components.swap(m_componentDestroyQueue);
+        for (Handle h : components) {
+            if (auto* c = static_cast<Component*>(HandleRegistry::Resolve(h)); c && !c->m_destroying) {
+                DestroyComponentNow(c);
+            }
+        }
+        std::vector<Handle> objects;
+        objects.swap(m_destroyQueue);
+        for (Handle h : objects) {
+            if (auto* o = static_cast<GameObject*>(HandleRegistry::Resolve(h)); o && !o->m_destroying) {
+                DestroyNow(o);
+            }
+        }
+    }
+}
+
+void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (auto& child : object->m_children) {
+        CollectSubtree(child.get(), out);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    NotifyDisable(c);
+    c->m_destroying = true;
+    if (c->m_awoken) {
+        c->OnDestroy();
+    }
+    GameObject& owner = *c->m_gameObject;
+    std::erase(m_startQueue, c);
+    std::erase(m_pendingAwake, c);
+    auto it = std::find(m_components.begin(), m_components.end(), c);
+    if (it != m_components.end()) {
+        *it = nullptr;
+        m_componentsDirty = true;
+    }
+    std::erase_if(owner.m_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->m_destroying = true;
+    }
+    // OnDisable for everything that was enabled (colliders send their exits here), then OnDestroy.
+    std::vector<Handle> handles;
+    for (GameObject* o : subtree) {
+        for (auto& c : o->m_components) {
+            handles.push_back(c->GetHandle());
+        }
+    }
+    for (Handle h : handles) {
+        if (auto* c = static_cast<Component*>(HandleRegistry::Resolve(h))) {
+            NotifyDisable(c);
+        }
+    }
+    for (Handle h : handles) {
+        if (auto* c = static_cast<Component*>(HandleRegistry::Resolve(h)); c && !c->m_destroying) {
+            c->m_destroying = true;
+            if (c->m_awoken) {
+                c->OnDestroy();
+            }
+        }
+    }
+    for (Handle h : handles) {
+        if (auto* c = static_cast<Component*>(HandleRegistry::Resolve(h))) {
+            std::erase(m_startQueue, c);
+            std::erase(m_pendingAwake, c);
+        }
+    }
+    for (auto& c : m_components) {
+        if (c && c->m_destroying) {
+            c = nullptr;
+            m_componentsDirty = true;
+        }
+    }
+    DetachFromParent(object).reset();  // frees the subtree; handles now read as gone
+}
+
+std::unique_ptr<GameObject> Engine::DetachFromParent(GameObject* object) {
+    auto& siblings = object->m_parent ? object->m_parent->m_children : m_roots;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == object) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            siblings.erase(it);
+            owned->m_parent = nullptr;
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::DestroyScene() {
+    ProcessDestroys();
+    while (!m_roots.empty()) {
+        GameObject* root = m_roots.back().get();
+        if (root->m_destroying) {
+            m_roots.pop_back();
+            continue;
+        }
+        DestroyNow(root);
+        ProcessDestroys();
+    }
+    CompactComponents();
+}
+
+void Engine::CompactComponents() {
+    std::erase(m_components, nullptr);
+    m_componentsDirty = false;
+}
+
+}  // namespace dg

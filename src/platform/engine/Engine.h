@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/AnimatorSystem.h"
+#include "platform/engine/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TweenSystem.h"
+#include "platform/engine/UIMeshSystem.h"
+
+namespace dg {
+
+// The engine: one scene tree, its clocks and the systems that run it, stepped frame by frame by a
+// driver (the headless runner, a test, later a window). Single-threaded; other threads reach it only
+// through the main-thread queue.
+//
+// Frame order (Step):
+//   1. main-thread queue (backend answers, posts from other threads), then asset instantiations that
+//      are due, then the pending scene load advances
+//   2. input edges of this frame; application pause events go to every active component
+//   3. fixed steps of 0.02 s of scaled time from the accumulator; for each: pending Starts,
+//      FixedUpdate in creation order, then the physics (bodies integrate, trigger pass)
+//   4. pending Starts, queued button presses, then Update in creation order
+//   5. delayed calls that are due
+//   6. tweens advance
+//   7. animators advance and fire their events
+//   8. dirty UI graphics rebuild their meshes (mesh effects run here)
+//   9. deferred destroys, then an allowed scene switch
+// A time-scale write applies from the next frame.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- frames
+    void Step(double realDelta);
+    // Steps frames of `frameDelta` until `seconds` of real time have passed.
+    void RunFor(double seconds, double frameDelta = 1.0 / 60.0);
+
+    [[nodiscard]] const Time& GetTime() const { return m_time; }
+    // Applies from the next frame. Negative values read as 0.
+    void SetTimeScale(float scale);
+    [[nodiscard]] float TimeScale() const { return m_time.m_pendingTimeScale; }
+
+    // --- objects
+    // A live object: its components get Awake as they are added (unless inside a construction batch).
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent, Vec3 worldPosition);
+    // Deferred to the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Destroys every root now (scene switch, tear-down).
+    void DestroyScene();
+
+    // First root of that name, then the rest of a slash-separated path. Finds inactive objects too.
+    [[nodiscard]] GameObject* Find(std::string_view path) const;
+    [[nodiscard]] std::size_t RootCount() const { return m_roots.size(); }
+    [[nodiscard]] GameObject* Root(std::size_t index) const { return m_roots[index].get(); }
+    [[nodiscard]] std::size_t LiveComponentCount() const;
+
+    // Everything created between Begin and End gets Awake (all of it, active or not) and then
+    // OnEnable at End, so no component of a new tree runs before the whole tree exists. Nests.
+    void BeginConstruction();
+    void EndConstruction();
+
+    // --- systems
+    [[nodiscard]] MainThreadQueue& Queue() { return m_queue; }
+    [[nodiscard]] Scheduler& GetScheduler() { return m_scheduler; }
+    [[nodiscard]] TweenSystem& Tweens() { return m_tweens; }
+    [[nodiscard]] AnimatorSystem& Animators() { return m_animators; }
+    [[nodiscard]] Physics2D& Physics() { return m_physics; }
+    [[nodiscard]] UIMeshSystem& UIMeshes() { return m_uiMeshes; }
+    [[nodiscard]] Input& GetInput() { return m_input; }
+    [[nodiscard]] AssetRegistry& Assets() { return m_assets; }
+    [[nodiscard]] SceneManager& Scenes() { return m_scenes; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RegisterComponent(Component* component);
+    void NotifyEnable(Component* component);
+    void NotifyDisable(Component* component);
+    void RunPendingStarts();
+    void RunFixedStep();
+    void RunPresses();
+    void RunUpdates();
+    void DispatchApplicationPause(bool paused);
+    void ProcessDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+    void CompactComponents();
+    GameObject* AdoptRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> DetachFromParent(GameObject* object);
+
+    Time m_time;
+    MainThreadQueue m_queue;
+    Scheduler m_scheduler{m_time};
+    TweenSystem m_tweens;
+    AnimatorSystem m_animators;
+    Physics2D m_physics;
+    UIMeshSystem m_uiMeshes;
+    Input m_input;
+    AssetRegistry m_assets{*this};
+    SceneManager m_scenes{*this};
+
+    std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<Component*> m_components;  // creation order; nulled when destroyed, compacted at step 9
+    std::vector<Component*> m_startQueue;
+    std::vector<Component*> m_pendingAwake;
+    std::vector<Handle> m_destroyQueue;
+    std::vector<Handle> m_componentDestroyQueue;
+    std::uint64_t m_nextCreationOrder = 1;
+    int m_constructionDepth = 0;
+    bool m_componentsDirty = false;
+};
+
+}  // namespace dg

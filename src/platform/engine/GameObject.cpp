@@ -1,0 +1,165 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace dg {
+
+GameObject::GameObject(Engine& engine, std::string name) : m_engine(engine), m_name(std::move(name)) {
+    m_creationOrder = engine.m_nextCreationOrder++;
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Child(std::size_t index) const {
+    return index < m_children.size() ? m_children[index].get() : nullptr;
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& child : m_children) {
+        if (child->m_name == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty() && current) {
+        std::size_t slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (head.empty()) {
+            continue;
+        }
+        current = current->FindChild(head);
+    }
+    return const_cast<GameObject*>(current);
+}
+
+std::string GameObject::Path() const {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = this; o; o = o->m_parent) {
+        chain.push_back(o);
+    }
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) {
+            path += '/';
+        }
+        path += (*it)->m_name;
+    }
+    return path;
+}
+
+std::size_t GameObject::SiblingIndex() const {
+    const auto& siblings = m_parent ? m_parent->m_children : m_engine.m_roots;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    auto& siblings = m_parent ? m_parent->m_children : m_engine.m_roots;
+    std::size_t from = SiblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    if (from == index) {
+        return;
+    }
+    auto owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active) {
+        return;
+    }
+    m_activeSelf = active;
+    UpdateActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    // Flip the flags of the whole subtree first, then tell the components, so a handler that looks at a
+    // child sees the new state.
+    std::vector<GameObject*> changed;
+    struct Walk {
+        static void Run(GameObject* o, bool parentActive, std::vector<GameObject*>& changed) {
+            bool now = parentActive && o->m_activeSelf;
+            if (now == o->m_activeInHierarchy) {
+                return;
+            }
+            o->m_activeInHierarchy = now;
+            changed.push_back(o);
+            for (auto& child : o->m_children) {
+                Run(child.get(), now, changed);
+            }
+        }
+    };
+    Walk::Run(this, parentActive, changed);
+    for (GameObject* o : changed) {
+        // Copy: a handler may add components.
+        std::vector<Component*> components;
+        components.reserve(o->m_components.size());
+        for (auto& c : o->m_components) {
+            components.push_back(c.get());
+        }
+        for (Component* c : components) {
+            if (o->m_activeInHierarchy) {
+                m_engine.NotifyEnable(c);
+            } else {
+                m_engine.NotifyDisable(c);
+            }
+        }
+    }
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == m_parent) {
+        return;
+    }
+    for (GameObject* p = parent; p; p = p->m_parent) {
+        if (p == this) {
+            return;  // would make a loop
+        }
+    }
+    Vec3 worldPos = m_transform.Position();
+    float worldRot = m_transform.Rotation();
+    auto owned = m_engine.DetachFromParent(this);
+    m_parent = parent;
+    if (parent) {
+        parent->m_children.push_back(std::move(owned));
+    } else {
+        m_engine.m_roots.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        m_transform.SetPosition(worldPos);
+        m_transform.SetRotation(worldRot);
+    }
+    UpdateActiveInHierarchy(parent ? parent->m_activeInHierarchy : true);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->m_gameObject = this;
+    m_components.push_back(std::move(component));
+    m_engine.RegisterComponent(raw);
+}
+
+int GameObject::SendMessage(std::string_view name, const MessageArg& arg) {
+    int count = 0;
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (!c->m_destroying && c->CallHandler(name, arg)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace dg

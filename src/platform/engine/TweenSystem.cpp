@@ -1,0 +1,7 @@
+#include "platform/engine/TweenSystem.h"
+
+namespace dg {
+
+void TweenSystem::Advance(const Time& /*time*/) {}
+
+}  // namespace dg

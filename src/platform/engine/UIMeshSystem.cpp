@@ -1,0 +1,7 @@
+#include "platform/engine/UIMeshSystem.h"
+
+namespace dg {
+
+void UIMeshSystem::RebuildDirty() {}
+
+}  // namespace dg
