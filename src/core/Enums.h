@@ -1,6 +1,6 @@
 #pragma once
 
-// Every enumeration the subsystems exchange, for the files that use many of them.
+// Every enumeration the game modules exchange, for the files that use many of them.
 
 #include "core/enums/EN_BIG_DGN.h"
 #include "core/enums/EN_DN_LEVEL.h"

@@ -32,10 +32,10 @@ std::vector<std::string> FieldNames() {
 // Per record: the field names in their order, the JSON a default-made record encodes to, and a record
 // with every field away from its default.
 template <class T>
-struct Spec;
+struct Expected;
 
 template <>
-struct Spec<CharcterData> {
+struct Expected<CharcterData> {
     static std::vector<std::string> Names() {
         return {"m_ID",   "m_SlotUse1", "m_SlotUse2", "m_SlotUse3", "m_SlotUse4", "m_SlotUse5", "m_Job",
                 "m_Rare", "m_Idx",      "m_LV",       "m_Mult",     "m_Zokusei",  "m_WeponId",  "m_Colect",
@@ -53,7 +53,7 @@ struct Spec<CharcterData> {
 };
 
 template <>
-struct Spec<WeponData> {
+struct Expected<WeponData> {
     static std::vector<std::string> Names() {
         return {"m_ID", "m_Rare", "m_Idx", "m_LV", "m_Use", "m_Colect", "m_Lock"};
     }
@@ -64,7 +64,7 @@ struct Spec<WeponData> {
 };
 
 template <>
-struct Spec<ItemData> {
+struct Expected<ItemData> {
     static std::vector<std::string> Names() { return {"m_ID", "m_Idx", "m_UseRenkinSlot", "m_Colect"}; }
     static const char* Defaults() {
         return R"({"m_ID":"null","m_Idx":-1,"m_UseRenkinSlot":-1,"m_Colect":false})";
@@ -73,42 +73,42 @@ struct Spec<ItemData> {
 };
 
 template <>
-struct Spec<ST_GET_DATA> {
+struct Expected<ST_GET_DATA> {
     static std::vector<std::string> Names() { return {"rare", "idx", "kakutei"}; }
     static const char* Defaults() { return R"({"rare":0,"idx":0,"kakutei":false})"; }
     static ST_GET_DATA Sample() { return {3, 79, true}; }
 };
 
 template <>
-struct Spec<ST_GET_WPN_DATA> {
+struct Expected<ST_GET_WPN_DATA> {
     static std::vector<std::string> Names() { return {"rare", "idx", "lv"}; }
     static const char* Defaults() { return R"({"rare":0,"idx":0,"lv":0})"; }
     static ST_GET_WPN_DATA Sample() { return {2, 21, 100}; }
 };
 
 template <>
-struct Spec<AllCharcterData> {
+struct Expected<AllCharcterData> {
     static std::vector<std::string> Names() { return {"m_Job", "m_Rare", "m_Idx"}; }
     static const char* Defaults() { return R"({"m_Job":-1,"m_Rare":-1,"m_Idx":-1})"; }
     static AllCharcterData Sample() { return {4, 1, 9}; }
 };
 
 template <>
-struct Spec<AllMonsterData> {
+struct Expected<AllMonsterData> {
     static std::vector<std::string> Names() { return {"m_Set", "m_Idx", "m_Zokusei"}; }
     static const char* Defaults() { return R"({"m_Set":false,"m_Idx":-1,"m_Zokusei":-1})"; }
     static AllMonsterData Sample() { return {true, 360, 5}; }
 };
 
 template <>
-struct Spec<AllWeponData> {
+struct Expected<AllWeponData> {
     static std::vector<std::string> Names() { return {"m_Rare", "m_Idx"}; }
     static const char* Defaults() { return R"({"m_Rare":-1,"m_Idx":-1})"; }
     static AllWeponData Sample() { return {0, 3}; }
 };
 
 template <>
-struct Spec<GachaMaster> {
+struct Expected<GachaMaster> {
     static std::vector<std::string> Names() { return {"Name", "SubName", "Pick", "ID", "Per"}; }
     static const char* Defaults() { return R"({"Name":"","SubName":"","Pick":[],"ID":[],"Per":[]})"; }
     static GachaMaster Sample() {
@@ -117,7 +117,7 @@ struct Spec<GachaMaster> {
 };
 
 template <>
-struct Spec<MugenPartyKanri> {
+struct Expected<MugenPartyKanri> {
     static std::vector<std::string> Names() {
         return {"Name", "LV", "HP", "ATK", "VIT", "SPD", "WPN_Name", "WPN_RARE", "WPN_IDX", "WPN_LV"};
     }
@@ -135,15 +135,15 @@ using Records = testing::Types<CharcterData, WeponData, ItemData, ST_GET_DATA, S
 TYPED_TEST_SUITE(RecordsTest, Records);
 
 TYPED_TEST(RecordsTest, FieldsAreNamedAndOrderedAsStored) {
-    EXPECT_EQ(FieldNames<TypeParam>(), Spec<TypeParam>::Names());
+    EXPECT_EQ(FieldNames<TypeParam>(), Expected<TypeParam>::Names());
 }
 
 TYPED_TEST(RecordsTest, FreshRecordHoldsItsDefaults) {
-    EXPECT_EQ(EncodeRecord(TypeParam{}), json::parse(Spec<TypeParam>::Defaults()));
+    EXPECT_EQ(EncodeRecord(TypeParam{}), json::parse(Expected<TypeParam>::Defaults()));
 }
 
 TYPED_TEST(RecordsTest, ListRoundTripsThroughJson) {
-    const std::vector<TypeParam> list = {Spec<TypeParam>::Sample(), TypeParam{}};
+    const std::vector<TypeParam> list = {Expected<TypeParam>::Sample(), TypeParam{}};
     ASSERT_FALSE(list[0] == list[1]) << "the sample must differ from the defaults";
     const json encoded = EncodeRecords(list);
     // Stored as text and read back, as the save file does.
