@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace dg {
+
+// The 31 event dungeons; the value is the event index (m_StageIdx of an event run, the number after
+// "KeyEventDgn").
+enum class EN_EVENT_DGN : int32_t {
+    EN01_GOLD = 0,
+    EN02_EXP = 1,
+    EN03_WEPON = 2,
+    EN04_DARKNES_CASTLE = 3,
+    EN05_ANUBIS_DUNGEON = 4,
+    EN06_YUWAKU_FOREST = 5,
+    EN07_CEMENTURY = 6,
+    EN08_REKISEN_ATOTI = 7,
+    EN09_DREAM_DUNGEON = 8,
+    EN10_ASASIN_DUNGEON = 9,
+    EN11_CLETA_DUNGEON = 10,
+    EN12_SANHUKYOU_NO_KANATA = 11,
+    EN13_SUISEI_NO_DOUKUTU = 12,
+    EN14_MIWAKU_FOREST = 13,
+    EN15_RASETU_DUNGEON = 14,
+    EN16_KYOUMEN_DUNGEON = 15,
+    EN17_ENMA_DUNGEON = 16,
+    EN18_HOUKAI_DUNGEON = 17,
+    EN19_LIBRARY_DUNGEON = 18,
+    EN20_GRASS_DUNGEON = 19,
+    EN21_DARK_DUNGEON = 20,
+    EN22_ALTHIMET_BURST = 21,
+    EN23_KAITEIDOUKUTU = 22,
+    EN24_HUUTEN = 23,
+    EN25_ATORANTHIS = 24,
+    EN26_AKUINO_KETTOU = 25,
+    EN27_SEIYANO_YUKIYAMA1 = 26,
+    EN28_SEIYANO_YUKIYAMA2 = 27,
+    EN29_SEIYANO_YUKIYAMA3 = 28,
+    EN30_GOD_SANKUTYUALY = 29,
+    EN31_DRAGON_LAND = 30,
+    NUM = 31,
+};
+
+}  // namespace dg
