@@ -1,12 +1,27 @@
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessApp.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: dungeon-guild [--headless] [--script FILE]");
-            return 0;
-        }
+    dg::CommandLine options = dg::ParseCommandLine(argc, argv);
+    if (!options.error.empty()) {
+        std::cerr << "dungeon-guild: " << options.error << "\n\n" << dg::CommandLineHelp();
+        return 2;
     }
+    if (options.help) {
+        std::cout << dg::CommandLineHelp();
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "dungeon-guild: this build has no window; run it with --headless\n\n" << dg::CommandLineHelp();
+        return 2;
+    }
+    dg::HeadlessApp app(options);
+    app.Boot();
+    if (options.script) {
+        return app.RunScript(*options.script);
+    }
+    app.RunSeconds(options.seconds);
     return 0;
 }

@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace dg {
+
+std::string CommandLineHelp() {
+    return "usage: dungeon-guild --headless [options]\n"
+           "       dungeon-guild backend ...       operator commands on the local backend (backend --help)\n"
+           "\n"
+           "options:\n"
+           "  --headless          run without a window, in simulated time, as fast as the machine allows\n"
+           "  --script FILE       run the scenario in FILE; exit 0 when it passes, 1 naming the failed line\n"
+           "  --seconds S         without a script, how many simulated seconds to run (default 10)\n"
+           "  --seed N            seed of the game's random stream\n"
+           "  --data-dir DIR      folder for the save, the preferences and the local backend\n"
+           "  --help              this text\n";
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                cl.error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "backend" && i == 1) {
+            cl.backendTool = true;
+            for (int j = i + 1; j < argc; ++j) {
+                cl.toolArgs.emplace_back(argv[j]);
+            }
+            return cl;
+        }
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--script") {
+            cl.script = value("--script");
+        } else if (arg == "--data-dir") {
+            cl.dataDir = value("--data-dir");
+        } else if (arg == "--seed") {
+            if (auto v = value("--seed")) {
+                std::uint64_t seed = 0;
+                auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+                if (ec != std::errc() || p != v->data() + v->size()) {
+                    cl.error = "--seed needs a whole number";
+                } else {
+                    cl.seed = seed;
+                }
+            }
+        } else if (arg == "--seconds") {
+            if (auto v = value("--seconds")) {
+                double s = 0;
+                auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), s);
+                if (ec != std::errc() || p != v->data() + v->size() || s < 0) {
+                    cl.error = "--seconds needs a number of seconds";
+                } else {
+                    cl.seconds = s;
+                }
+            }
+        } else {
+            cl.error = "unknown option '" + arg + "'";
+        }
+        if (!cl.error.empty()) {
+            return cl;
+        }
+    }
+    return cl;
+}
+
+}  // namespace dg

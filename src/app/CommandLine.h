@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dg {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::string> script;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed;
+    double seconds = 10.0;  // how long a headless run without a script lasts
+    bool backendTool = false;
+    std::vector<std::string> toolArgs;  // after "backend"
+    std::string error;
+};
+
+CommandLine ParseCommandLine(int argc, char** argv);
+std::string CommandLineHelp();
+
+}  // namespace dg

@@ -1,0 +1,207 @@
+#include "app/Scenario.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace dg {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Parses "active PATH" and the other condition forms from words[at...]; returns the index after them.
+std::optional<std::size_t> ParseCondition(const std::vector<std::string>& w, std::size_t at, ScenarioCommand& cmd,
+                                          std::string& error) {
+    if (at >= w.size()) {
+        error = "missing condition";
+        return std::nullopt;
+    }
+    const std::string& what = w[at];
+    if (what == "active" || what == "inactive") {
+        if (at + 1 >= w.size()) {
+            error = "missing object path";
+            return std::nullopt;
+        }
+        cmd.condition = what == "active" ? ScenarioCommand::Condition::Active : ScenarioCommand::Condition::Inactive;
+        cmd.path = w[at + 1];
+        return at + 2;
+    }
+    if (what == "text") {
+        if (at + 3 >= w.size()) {
+            error = "expected: text PATH == \"VALUE\" or text PATH contains \"VALUE\"";
+            return std::nullopt;
+        }
+        cmd.path = w[at + 1];
+        if (w[at + 2] == "==") {
+            cmd.condition = ScenarioCommand::Condition::TextEquals;
+        } else if (w[at + 2] == "contains") {
+            cmd.condition = ScenarioCommand::Condition::TextContains;
+        } else {
+            error = "expected == or contains, got '" + w[at + 2] + "'";
+            return std::nullopt;
+        }
+        cmd.value = w[at + 3];
+        return at + 4;
+    }
+    error = "unknown condition '" + what + "'";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> TokenizeScenarioLine(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') {
+            break;
+        }
+        std::string word;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    word += e == 'n' ? '\n' : e;
+                } else {
+                    word += d;
+                }
+            }
+            if (!closed) {
+                return std::nullopt;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                word += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+ScenarioParseResult ParseScenario(std::string_view text) {
+    ScenarioParseResult result;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        result.error = "line " + std::to_string(number) + ": " + why;
+        result.commands.clear();
+        return result;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        auto words = TokenizeScenarioLine(line);
+        if (!words) {
+            return fail("unterminated quote");
+        }
+        const auto& w = *words;
+        if (w.empty()) {
+            continue;
+        }
+        ScenarioCommand cmd;
+        cmd.line = number;
+        cmd.source = line;
+        const std::string& verb = w[0];
+        std::string error;
+        auto needNumber = [&](std::size_t index, double& out) {
+            if (index >= w.size() || !ParseNumber(w[index], out)) {
+                error = "expected a number after '" + verb + "'";
+                return false;
+            }
+            return true;
+        };
+        auto noMore = [&](std::size_t from) {
+            if (from < w.size()) {
+                error = "unexpected '" + w[from] + "'";
+                return false;
+            }
+            return true;
+        };
+        using K = ScenarioCommand::Kind;
+        if (verb == "frame-delta" || verb == "wait" || verb == "server-clock") {
+            cmd.kind = verb == "wait" ? K::Wait : (verb == "frame-delta" ? K::FrameDelta : K::ServerClock);
+            if (!needNumber(1, cmd.number) || !noMore(2)) {
+                return fail(error);
+            }
+            if (cmd.kind == K::FrameDelta && cmd.number <= 0.0) {
+                return fail("frame-delta must be positive");
+            }
+            if (cmd.kind == K::Wait && cmd.number < 0.0) {
+                return fail("wait must not be negative");
+            }
+        } else if (verb == "wait-until" || verb == "expect") {
+            if (verb == "expect" && w.size() >= 2 && w[1] == "save") {
+                if (w.size() != 5 || w[3] != "==") {
+                    return fail("expected: expect save KEY == VALUE");
+                }
+                cmd.kind = K::ExpectSave;
+                cmd.path = w[2];
+                cmd.value = w[4];
+            } else {
+                cmd.kind = verb == "expect" ? K::Expect : K::WaitUntil;
+                auto next = ParseCondition(w, 1, cmd, error);
+                if (!next) {
+                    return fail(error);
+                }
+                std::size_t at = *next;
+                if (cmd.kind == K::WaitUntil && at < w.size() && w[at] == "timeout") {
+                    if (!needNumber(at + 1, cmd.timeout)) {
+                        return fail(error);
+                    }
+                    at += 2;
+                }
+                if (!noMore(at)) {
+                    return fail(error);
+                }
+            }
+        } else if (verb == "tap") {
+            if (w.size() != 2) {
+                return fail("expected: tap PATH");
+            }
+            cmd.kind = K::Tap;
+            cmd.path = w[1];
+        } else if (verb == "type") {
+            if (w.size() != 2) {
+                return fail("expected: type \"TEXT\"");
+            }
+            cmd.kind = K::Type;
+            cmd.value = w[1];
+        } else if (verb == "back" || verb == "pause" || verb == "resume") {
+            cmd.kind = verb == "back" ? K::Back : (verb == "pause" ? K::Pause : K::Resume);
+            if (!noMore(1)) {
+                return fail(error);
+            }
+        } else if (verb == "dump") {
+            cmd.kind = K::Dump;
+            if (w.size() > 2) {
+                return fail("expected: dump [PATH]");
+            }
+            if (w.size() == 2) {
+                cmd.path = w[1];
+            }
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        result.commands.push_back(std::move(cmd));
+    }
+    return result;
+}
+
+}  // namespace dg

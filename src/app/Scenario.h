@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dg {
+
+// A scenario: the small script language that drives the headless game, one command per line.
+//
+//   # a comment
+//   frame-delta SECONDS                 frame length for the following commands (default 1/60)
+//   wait SECONDS                        run frames for that much real time
+//   wait-until CONDITION [timeout S]    run frames until the condition holds (default time-out 10 s)
+//   tap PATH                            press the button at that object path
+//   back                                press and release the back key
+//   pause | resume                      application pause and resume
+//   type "TEXT"                         type into the open on-screen keyboard and submit it
+//   server-clock HOURS                  move the local backend's clock by that many hours
+//   expect CONDITION                    fail the scenario unless it holds now
+//   expect save KEY == VALUE            compare a saved value's text form
+//   dump [PATH]                         print the object tree (texts and active flags)
+//
+// CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V"
+struct ScenarioCommand {
+    enum class Kind {
+        FrameDelta,
+        Wait,
+        WaitUntil,
+        Tap,
+        Back,
+        Pause,
+        Resume,
+        Type,
+        ServerClock,
+        Expect,
+        ExpectSave,
+        Dump
+    };
+    enum class Condition { None, Active, Inactive, TextEquals, TextContains };
+
+    Kind kind = Kind::Wait;
+    int line = 0;
+    double number = 0.0;  // seconds, hours or frame delta
+    double timeout = 10.0;
+    Condition condition = Condition::None;
+    std::string path;  // object path, or save key for ExpectSave
+    std::string value;
+    std::string source;  // the line as written, for messages
+};
+
+struct ScenarioParseResult {
+    std::vector<ScenarioCommand> commands;
+    std::string error;  // "line N: ..." when the script does not parse
+    [[nodiscard]] bool Ok() const { return error.empty(); }
+};
+
+ScenarioParseResult ParseScenario(std::string_view text);
+
+// Splits a line into words; double-quoted words may hold spaces and the escapes \" \\ \n.
+// Returns nullopt on an unterminated quote.
+std::optional<std::vector<std::string>> TokenizeScenarioLine(std::string_view line);
+
+}  // namespace dg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace dg {
+
+class Engine;
+class GameObject;
+
+// What the scenario runner needs of the running game: frames, and ways to look at and poke the parts that
+// are not objects (the save file, the keyboard, the backend clock). The headless app implements it; tests
+// can implement it over a bare engine.
+class ScenarioHost {
+public:
+    virtual ~ScenarioHost() = default;
+
+    virtual Engine& GetEngine() = 0;
+    // One frame of the whole game (the engine plus whatever services tick beside it).
+    virtual void StepFrame(double realDelta) = 0;
+    // The text shown by the object, if it shows one.
+    virtual std::optional<std::string> ReadText(const GameObject& object) = 0;
+    // The text form of a saved value, nullopt when the key is absent.
+    virtual std::optional<std::string> ReadSave(const std::string& key) = 0;
+    // Types into the open on-screen keyboard and submits; false with a reason when none is open.
+    virtual bool TypeIntoKeyboard(const std::string& text, std::string& error) = 0;
+    virtual bool MoveServerClock(double hours, std::string& error) = 0;
+    // The object tree below `path` (the whole scene when empty), with texts and active flags.
+    virtual std::string DumpTree(const std::string& path) = 0;
+};
+
+}  // namespace dg

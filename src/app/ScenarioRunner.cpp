@@ -1,0 +1,181 @@
+#include "app/ScenarioRunner.h"
+
+#include <ostream>
+
+#include "app/ScenarioHost.h"
+#include "platform/engine/Engine.h"
+
+namespace dg {
+namespace {
+
+const char* PressStatusText(Input::PressStatus s) {
+    switch (s) {
+        case Input::PressStatus::Pressed:
+            return "pressed";
+        case Input::PressStatus::NotFound:
+            return "no object at that path";
+        case Input::PressStatus::Inactive:
+            return "the object is not active";
+        case Input::PressStatus::NotPressable:
+            return "the object has no button";
+        case Input::PressStatus::Refused:
+            return "the button is not interactable";
+    }
+    return "unknown";
+}
+
+}  // namespace
+
+std::string QuoteForMessage(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"') {
+            out += "\\\"";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+int ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands) {
+    for (const auto& cmd : commands) {
+        if (!Execute(cmd)) {
+            m_out << "scenario failed: " << m_failure << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScenarioRunner::Frame() {
+    m_host.StepFrame(m_frameDelta);
+    m_elapsed += m_frameDelta;
+}
+
+bool ScenarioRunner::Fail(const ScenarioCommand& cmd, const std::string& why) {
+    m_failure = "line " + std::to_string(cmd.line) + " (" + cmd.source + "): " + why;
+    return false;
+}
+
+bool ScenarioRunner::Holds(const ScenarioCommand& cmd, std::string& why) {
+    GameObject* object = m_host.GetEngine().Find(cmd.path);
+    using C = ScenarioCommand::Condition;
+    if (!object) {
+        why = "no object at " + cmd.path;
+        return false;
+    }
+    switch (cmd.condition) {
+        case C::Active:
+            why = "the object is inactive";
+            return object->ActiveInHierarchy();
+        case C::Inactive:
+            why = "the object is active";
+            return !object->ActiveInHierarchy();
+        case C::TextEquals:
+        case C::TextContains: {
+            auto text = m_host.ReadText(*object);
+            if (!text) {
+                why = "the object shows no text";
+                return false;
+            }
+            why = "text is " + QuoteForMessage(*text);
+            return cmd.condition == C::TextEquals ? *text == cmd.value : text->find(cmd.value) != std::string::npos;
+        }
+        case C::None:
+            break;
+    }
+    why = "no condition";
+    return false;
+}
+
+bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
+    using K = ScenarioCommand::Kind;
+    Engine& engine = m_host.GetEngine();
+    switch (cmd.kind) {
+        case K::FrameDelta:
+            m_frameDelta = cmd.number;
+            return true;
+        case K::Wait: {
+            double until = m_elapsed + cmd.number;
+            while (m_elapsed + 1e-9 < until) {
+                Frame();
+            }
+            return true;
+        }
+        case K::WaitUntil: {
+            double deadline = m_elapsed + cmd.timeout;
+            std::string why;
+            while (!Holds(cmd, why)) {
+                if (m_elapsed + 1e-9 >= deadline) {
+                    return Fail(cmd, "timed out after " + std::to_string(cmd.timeout) + " s: " + why);
+                }
+                Frame();
+            }
+            return true;
+        }
+        case K::Tap: {
+            engine.GetInput().ClearPressResults();
+            engine.GetInput().QueuePress(cmd.path);
+            Frame();
+            const auto& results = engine.GetInput().PressResults();
+            if (results.empty()) {
+                return Fail(cmd, "the press was not delivered");
+            }
+            if (results.front().status != Input::PressStatus::Pressed) {
+                return Fail(cmd, std::string("tap ") + cmd.path + ": " + PressStatusText(results.front().status));
+            }
+            return true;
+        }
+        case K::Back:
+            engine.GetInput().QueueBackKey();
+            Frame();
+            return true;
+        case K::Pause:
+        case K::Resume:
+            engine.GetInput().QueueApplicationPause(cmd.kind == K::Pause);
+            Frame();
+            return true;
+        case K::Type: {
+            std::string error;
+            if (!m_host.TypeIntoKeyboard(cmd.value, error)) {
+                return Fail(cmd, error);
+            }
+            Frame();
+            return true;
+        }
+        case K::ServerClock: {
+            std::string error;
+            if (!m_host.MoveServerClock(cmd.number, error)) {
+                return Fail(cmd, error);
+            }
+            return true;
+        }
+        case K::Expect: {
+            std::string why;
+            if (!Holds(cmd, why)) {
+                return Fail(cmd, "expectation failed: " + why);
+            }
+            return true;
+        }
+        case K::ExpectSave: {
+            auto value = m_host.ReadSave(cmd.path);
+            if (!value) {
+                return Fail(cmd, "expectation failed: no saved value under " + cmd.path);
+            }
+            if (*value != cmd.value) {
+                return Fail(cmd, "expectation failed: " + cmd.path + " is " + QuoteForMessage(*value) + ", expected " +
+                                     QuoteForMessage(cmd.value));
+            }
+            return true;
+        }
+        case K::Dump:
+            m_out << m_host.DumpTree(cmd.path);
+            return true;
+    }
+    return Fail(cmd, "unknown command");
+}
+
+}  // namespace dg

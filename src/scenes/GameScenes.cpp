@@ -1,0 +1,22 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/engine/Engine.h"
+
+namespace dg {
+namespace {
+
+constexpr const char* EMPTY_SCENE = "Empty";
+
+}  // namespace
+
+void RegisterGameScenes(Engine& engine) {
+    // The scenes of the game are added here as their builders land; the empty one keeps the runner
+    // usable until then.
+    engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
+}
+
+std::string FirstSceneName(const Engine& engine) {
+    return const_cast<Engine&>(engine).Scenes().Has("Title") ? "Title" : EMPTY_SCENE;
+}
+
+}  // namespace dg
