@@ -10,11 +10,9 @@
 
 namespace dg {
 
-class RandomSource;
-
 // The one random stream behind every gameplay draw. Random::Game() is the process-wide stream the
-// game uses; tests reseed it or point it at a ScriptedRandom. Secrets never come from here (see
-// SecureRandom).
+// game uses (from the main thread only); tests reseed it or point it at a ScriptedRandom. Secrets never come
+// from here (see SecureRandom).
 //
 // Draw rules, the same whichever source is behind:
 //   Range(int, int)      uniform in [min, maxExclusive); min >= maxExclusive returns min and draws

@@ -12,7 +12,7 @@
 namespace dg {
 
 // Readable failures: "2024-02-29 00:00:00".
-void PrintTo(const DateTime& t, std::ostream* os) {
+static void PrintTo(const DateTime& t, std::ostream* os) {
     *os << t.Year() << '-' << TextUtil::TwoDigits(t.Month()) << '-' << TextUtil::TwoDigits(t.Day()) << ' '
         << TextUtil::TwoDigits(t.Hour()) << ':' << TextUtil::TwoDigits(t.Minute()) << ':'
         << TextUtil::TwoDigits(t.Second()) << " (" << t.Ticks() << ")";
