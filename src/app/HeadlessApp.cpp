@@ -20,7 +20,9 @@ void HeadlessApp::Boot() {
     m_engine.Scenes().LoadSceneImmediate(FirstSceneName(m_engine));
 }
 
-void HeadlessApp::StepFrame(double realDelta) { m_engine.Step(realDelta); }
+void HeadlessApp::StepFrame(double realDelta) {
+    m_engine.Step(realDelta);
+}
 
 void HeadlessApp::RunSeconds(double seconds) {
     const double frame = 1.0 / 60.0;
@@ -51,9 +53,13 @@ int HeadlessApp::RunScript(const std::string& path) {
     return code;
 }
 
-std::optional<std::string> HeadlessApp::ReadText(const GameObject& /*object*/) { return std::nullopt; }
+std::optional<std::string> HeadlessApp::ReadText(const GameObject& /*object*/) {
+    return std::nullopt;
+}
 
-std::optional<std::string> HeadlessApp::ReadSave(const std::string& /*key*/) { return std::nullopt; }
+std::optional<std::string> HeadlessApp::ReadSave(const std::string& /*key*/) {
+    return std::nullopt;
+}
 
 bool HeadlessApp::TypeIntoKeyboard(const std::string& /*text*/, std::string& error) {
     error = "no on-screen keyboard is open";

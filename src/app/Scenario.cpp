@@ -14,8 +14,8 @@ bool ParseNumber(const std::string& text, double& out) {
 }
 
 // Parses "active PATH" and the other condition forms from words[at...]; returns the index after them.
-std::optional<std::size_t> ParseCondition(const std::vector<std::string>& w, std::size_t at, ScenarioCommand& cmd,
-                                          std::string& error) {
+std::optional<std::size_t> ParseCondition(const std::vector<std::string>& w, std::size_t at,
+                                          ScenarioCommand& cmd, std::string& error) {
     if (at >= w.size()) {
         error = "missing condition";
         return std::nullopt;
@@ -26,7 +26,8 @@ std::optional<std::size_t> ParseCondition(const std::vector<std::string>& w, std
             error = "missing object path";
             return std::nullopt;
         }
-        cmd.condition = what == "active" ? ScenarioCommand::Condition::Active : ScenarioCommand::Condition::Inactive;
+        cmd.condition =
+            what == "active" ? ScenarioCommand::Condition::Active : ScenarioCommand::Condition::Inactive;
         cmd.path = w[at + 1];
         return at + 2;
     }

@@ -82,7 +82,8 @@ bool ScenarioRunner::Holds(const ScenarioCommand& cmd, std::string& why) {
                 return false;
             }
             why = "text is " + QuoteForMessage(*text);
-            return cmd.condition == C::TextEquals ? *text == cmd.value : text->find(cmd.value) != std::string::npos;
+            return cmd.condition == C::TextEquals ? *text == cmd.value
+                                                  : text->find(cmd.value) != std::string::npos;
         }
         case C::None:
             break;
@@ -125,7 +126,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
                 return Fail(cmd, "the press was not delivered");
             }
             if (results.front().status != Input::PressStatus::Pressed) {
-                return Fail(cmd, std::string("tap ") + cmd.path + ": " + PressStatusText(results.front().status));
+                return Fail(cmd,
+                            std::string("tap ") + cmd.path + ": " + PressStatusText(results.front().status));
             }
             return true;
         }
@@ -166,8 +168,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
                 return Fail(cmd, "expectation failed: no saved value under " + cmd.path);
             }
             if (*value != cmd.value) {
-                return Fail(cmd, "expectation failed: " + cmd.path + " is " + QuoteForMessage(*value) + ", expected " +
-                                     QuoteForMessage(cmd.value));
+                return Fail(cmd, "expectation failed: " + cmd.path + " is " + QuoteForMessage(*value) +
+                                     ", expected " + QuoteForMessage(cmd.value));
             }
             return true;
         }

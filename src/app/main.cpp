@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        std::cerr << "dungeon-guild: this build has no window; run it with --headless\n\n" << dg::CommandLineHelp();
+        std::cerr << "dungeon-guild: this build has no window; run it with --headless\n\n"
+                  << dg::CommandLineHelp();
         return 2;
     }
     dg::HeadlessApp app(options);

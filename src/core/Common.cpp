@@ -2,7 +2,7 @@
 
 #include <sodium.h>
 
-#include "core/GameRandom.h"
+#include "platform/util/Random.h"
 
 namespace dg::CommonLib {
 
@@ -30,7 +30,7 @@ std::string Common::GenerateCustomID() {
     do {
         id.clear();
         for (int i = 0; i < kLength; ++i) {
-            id.push_back(ID_CHARACTERS[GameRandomRange(0, static_cast<int>(ID_CHARACTERS.size()))]);
+            id.push_back(ID_CHARACTERS[Random::Game().Range(0, static_cast<int>(ID_CHARACTERS.size()))]);
         }
         // "null" is how records say "no identifier"; a record carrying it would be lost, so draw again.
     } while (id == STR_NULL);

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/Common.h"
-#include "core/GameRandom.h"
 #include "core/records/CharcterData.h"
 #include "core/records/ItemData.h"
 #include "core/records/OwnedID.h"
+#include "platform/util/Random.h"
+#include "platform/util/ScriptedRandom.h"
 
 namespace dg {
 namespace {
@@ -31,8 +32,20 @@ std::vector<int> Spell(const std::string& text) {
 
 class IdentifierTest : public testing::Test {
 protected:
-    void SetUp() override { SeedGameRandom(1234); }
-    void TearDown() override { ScriptGameRandom({}); }
+    void SetUp() override { Random::Game().Seed(1234); }
+    void TearDown() override { Random::Game().SetSource(nullptr); }
+
+    // The next integer draws of the game stream return these values.
+    void Script(const std::vector<int>& values) {
+        m_script = std::make_unique<ScriptedRandom>([](const std::string& m) { ADD_FAILURE() << m; });
+        for (int v : values) {
+            m_script->PushInt(v);
+        }
+        Random::Game().SetSource(m_script.get());
+    }
+
+private:
+    std::unique_ptr<ScriptedRandom> m_script;
 };
 
 TEST_F(IdentifierTest, CustomIdIsFourCharactersOfTheAlphabet) {
@@ -56,7 +69,7 @@ TEST_F(IdentifierTest, CustomIdFollowsTheGameStream) {
     for (int i = 0; i < 50; ++i) {
         first.push_back(Common::GenerateCustomID());
     }
-    SeedGameRandom(1234);
+    Random::Game().Seed(1234);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(Common::GenerateCustomID(), first[i]) << i;
     }
@@ -66,7 +79,7 @@ TEST_F(IdentifierTest, DrawSpellingNullIsDrawnAgain) {
     std::vector<int> script = Spell("null");
     const std::vector<int> next = Spell("ab12");
     script.insert(script.end(), next.begin(), next.end());
-    ScriptGameRandom(script);
+    Script(script);
     EXPECT_EQ(Common::GenerateCustomID(), "ab12");
 }
 
@@ -82,13 +95,13 @@ TEST_F(IdentifierTest, UniqueIdSkipsIdentifiersTheListHolds) {
         const std::vector<int> more = Spell(id);
         script.insert(script.end(), more.begin(), more.end());
     }
-    ScriptGameRandom(script);
+    Script(script);
     EXPECT_EQ(GenerateUniqueID(box), "ab13");
 
     // The item list is its own identifier space: an id a character has is free for an item.
     std::vector<ItemData> items(1);
     items[0].m_ID = "ffff";
-    ScriptGameRandom(Spell("ab12"));
+    Script(Spell("ab12"));
     EXPECT_EQ(GenerateUniqueID(items), "ab12");
 }
 
@@ -122,11 +135,11 @@ TEST_F(IdentifierTest, TransferPasswordIsEightDigitsFromTheSecretSource) {
         }
     }
     // Reseeding the game stream must not replay a password: it never comes from that stream.
-    SeedGameRandom(99);
+    Random::Game().Seed(99);
     const std::string a = Common::GenerateCustomNumber();
-    SeedGameRandom(99);
+    Random::Game().Seed(99);
     const std::string b = Common::GenerateCustomNumber();
-    SeedGameRandom(99);
+    Random::Game().Seed(99);
     const std::string c = Common::GenerateCustomNumber();
     EXPECT_FALSE(a == b && b == c);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -47,7 +50,27 @@ bool DecodeValue(const nlohmann::json& j, M& out) {
         if (!j.is_number_integer()) {
             return false;
         }
-        out = j.get<M>();
+        // A value that does not fit the field is a decoding failure, not a silent wrap.
+        if (j.is_number_unsigned()) {
+            auto v = j.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<M>::max())) {
+                return false;
+            }
+            out = static_cast<M>(v);
+        } else {
+            auto v = j.get<std::int64_t>();
+            if constexpr (std::is_signed_v<M>) {
+                if (v < static_cast<std::int64_t>(std::numeric_limits<M>::min()) ||
+                    v > static_cast<std::int64_t>(std::numeric_limits<M>::max())) {
+                    return false;
+                }
+            } else {
+                if (v < 0 || static_cast<std::uint64_t>(v) > std::numeric_limits<M>::max()) {
+                    return false;
+                }
+            }
+            out = static_cast<M>(v);
+        }
     } else if constexpr (std::is_floating_point_v<M>) {
         if (!j.is_number()) {
             return false;
@@ -90,6 +113,12 @@ nlohmann::json EncodeValue(const M& value) {
         return static_cast<std::underlying_type_t<M>>(value);
     } else if constexpr (HasFields<M>) {
         return EncodeRecord(value);
+    } else if constexpr (std::is_same_v<M, float>) {
+        // Written as the shortest decimal that reads back as the same float (0.1f as 0.1, not
+        // 0.10000000149011612), so published data looks as a person would write it.
+        char buf[32];
+        auto res = std::to_chars(buf, buf + sizeof buf, value);
+        return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
     } else if constexpr (std::is_arithmetic_v<M> || std::is_same_v<M, std::string>) {
         return value;
     } else {
