@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/Scenario.h"
+#include "app/ScenarioHost.h"
+#include "app/ScenarioRunner.h"
+#include "app/TreeDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+
+namespace dg {
+namespace {
+
+// A label whose text the host can read, and a button that sets it.
+struct Label : Component {
+    std::string text;
+};
+struct CountButton : Component, IPressable {
+    int presses = 0;
+    bool Press() override {
+        ++presses;
+        GetGameObject().Parent()->FindChild("Label")->GetComponent<Label>()->text = std::to_string(presses);
+        return true;
+    }
+};
+// Shows its panel 0.5 s of real time after start.
+struct DelayedReveal : Component {
+    void Start() override {
+        GetEngine().GetScheduler().Schedule(this, 0.5, Clock::Real,
+                                            [this] { GetGameObject().FindChild("Panel")->SetActive(true); });
+    }
+};
+
+class BareHost : public ScenarioHost {
+public:
+    Engine engine;
+    std::map<std::string, std::string> save;
+
+    Engine& GetEngine() override { return engine; }
+    void StepFrame(double dt) override { engine.Step(dt); }
+    std::optional<std::string> ReadText(const GameObject& o) override {
+        if (auto* l = o.GetComponent<Label>()) {
+            return l->text;
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> ReadSave(const std::string& key) override {
+        auto it = save.find(key);
+        return it == save.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    bool TypeIntoKeyboard(const std::string&, std::string& error) override {
+        error = "no keyboard";
+        return false;
+    }
+    bool MoveServerClock(double, std::string&) override { return true; }
+    std::string DumpTree(const std::string&) override {
+        return DumpScene(engine, [this](const GameObject& o) { return ReadText(o); });
+    }
+};
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    BareHost host;
+    std::ostringstream out;
+
+    void SetUp() override {
+        GameObject* canvas = host.engine.CreateObject("Canvas");
+        canvas->AddComponent<DelayedReveal>();
+        host.engine.CreateObject("Label", canvas)->AddComponent<Label>()->text = "0";
+        host.engine.CreateObject("Button", canvas)->AddComponent<CountButton>();
+        host.engine.CreateObject("Panel", canvas)->SetActive(false);
+        host.save["KeyGold"] = "100";
+    }
+
+    int Run(const std::string& script) {
+        auto parsed = ParseScenario(script);
+        EXPECT_TRUE(parsed.Ok()) << parsed.error;
+        ScenarioRunner runner(host, out);
+        int code = runner.Run(parsed.commands);
+        failure = runner.Failure();
+        return code;
+    }
+    std::string failure;
+};
+
+TEST_F(ScenarioRunnerTest, PassingScriptDrivesTapsWaitsAndExpectations) {
+    EXPECT_EQ(Run("expect inactive Canvas/Panel\n"
+                  "wait-until active Canvas/Panel timeout 2\n"
+                  "tap Canvas/Button\n"
+                  "tap Canvas/Button\n"
+                  "expect text Canvas/Label == \"2\"\n"
+                  "expect save KeyGold == 100\n"
+                  "dump\n"),
+              0)
+        << failure;
+    EXPECT_NE(out.str().find("Label text=\"2\""), std::string::npos) << out.str();
+}
+
+TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
+    struct Case {
+        const char* script;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"expect text Canvas/Label == \"5\"",
+         "line 1 (expect text Canvas/Label == \"5\"): expectation failed: text is \"0\""},
+        {"wait 0.1\nwait-until text Canvas/Label contains \"9\" timeout 0.2", "line 2"},
+        {"tap Canvas/Nothing", "no object at that path"},
+        {"tap Canvas/Panel", "not active"},
+        {"tap Canvas/Label", "has no button"},
+        {"expect save KeyGold == 5", "KeyGold is \"100\", expected \"5\""},
+        {"expect save KeyGems == 5", "no saved value under KeyGems"},
+        {"type \"abc\"", "no keyboard"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.script << " -> " << failure;
+    }
+}
+
+TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait", "line 1: expected a number after 'wait'"},
+        {"\n\nfly away", "line 3: unknown command 'fly'"},
+        {"expect text A = \"x\"", "expected == or contains"},
+        {"type \"open", "unterminated quote"},
+        {"frame-delta 0", "frame-delta must be positive"},
+        {"expect save K 5", "expect save KEY == VALUE"},
+    };
+    for (const auto& [script, error] : cases) {
+        auto r = ParseScenario(script);
+        EXPECT_FALSE(r.Ok()) << script;
+        EXPECT_NE(r.error.find(error), std::string::npos) << r.error;
+    }
+    auto ok = ParseScenario("# comment\n  wait 1  # trailing\ntype \"a \\\"b\\\"\\nc\"\n");
+    ASSERT_TRUE(ok.Ok()) << ok.error;
+    ASSERT_EQ(ok.commands.size(), 2u);
+    EXPECT_EQ(ok.commands[1].value, "a \"b\"\nc");
+}
+
+// The game binary itself: exit codes of a passing and a failing scenario.
+TEST(GameBinary, ScenarioExitCodes) {
+    const std::string dir = ::testing::TempDir();
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::string path = dir + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    };
+    auto run = [&](const std::string& args) {
+        std::string cmd = std::string(DG_BINARY_PATH) + " " + args + " --data-dir " + dir + "/data > " + dir +
+                          "/out.txt 2>&1";
+        int status = std::system(cmd.c_str());
+        std::ifstream in(dir + "/out.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return std::make_pair(WEXITSTATUS(status), text.str());
+    };
+    auto [passCode, passOut] = run("--headless --script " + write("pass.scn", "wait 1\ndump\n"));
+    EXPECT_EQ(passCode, 0) << passOut;
+    EXPECT_NE(passOut.find("scenario passed"), std::string::npos) << passOut;
+
+    auto [failCode, failOut] =
+        run("--headless --script " + write("fail.scn", "wait 0.5\nexpect active Nowhere\n"));
+    EXPECT_EQ(failCode, 1) << failOut;
+    EXPECT_NE(failOut.find("line 2"), std::string::npos) << failOut;
+
+    auto [helpCode, helpOut] = run("--help");
+    EXPECT_EQ(helpCode, 0);
+    EXPECT_NE(helpOut.find("--script FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dg
