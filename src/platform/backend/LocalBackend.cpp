@@ -742,26 +742,30 @@ void LocalBackend::FinalizeFileUploads(RequestOwner owner, const EntityKey& enti
 
 void LocalBackend::GetFiles(RequestOwner owner, const EntityKey& entity,
                             BackendSuccess<FilesResult> onSuccess, BackendFailure onError) {
-    Dispatch<FilesResult>(BackendOp::GetFiles, std::move(owner), std::move(onSuccess), std::move(onError),
-                          [&]() -> BackendOutcome<FilesResult> {
-                              if (auto check = CheckEntity(entity); !check.Ok()) {
-                                  return Refuse<FilesResult>(check.error.code, check.error.message);
-                              }
-                              auto files = m_store.Files(entity.id);
-                              if (!files) {
-                                  return StorageFailure<FilesResult>(m_store);
-                              }
-                              FilesResult result;
-                              for (const auto& f : *files) {
-                                  // Each listing hands out fresh download addresses.
-                                  std::string token = BackendStore::RandomHex(16);
-                                  m_downloads[token] = {entity.id, f.fileName};
-                                  result.files[f.fileName] = {f.fileName,
-                                                              std::string(DOWNLOAD_URL_PREFIX) + token,
-                                                              f.size, f.lastModifiedMs};
-                              }
-                              return Ok(std::move(result));
-                          });
+    Dispatch<FilesResult>(
+        BackendOp::GetFiles, std::move(owner), std::move(onSuccess), std::move(onError),
+        [&]() -> BackendOutcome<FilesResult> {
+            if (auto check = CheckEntity(entity); !check.Ok()) {
+                return Refuse<FilesResult>(check.error.code, check.error.message);
+            }
+            auto files = m_store.Files(entity.id);
+            if (!files) {
+                return StorageFailure<FilesResult>(m_store);
+            }
+            FilesResult result;
+            for (const auto& f : *files) {
+                // Each listing hands out fresh download addresses and retires
+                // the earlier ones of the same file.
+                std::erase_if(m_downloads, [&](const auto& grant) {
+                    return grant.second.entityId == entity.id && grant.second.fileName == f.fileName;
+                });
+                std::string token = BackendStore::RandomHex(16);
+                m_downloads[token] = {entity.id, f.fileName};
+                result.files[f.fileName] = {f.fileName, std::string(DOWNLOAD_URL_PREFIX) + token, f.size,
+                                            f.lastModifiedMs};
+            }
+            return Ok(std::move(result));
+        });
 }
 
 void LocalBackend::PutFileBytes(RequestOwner owner, const std::string& url,

@@ -117,6 +117,10 @@ TEST_F(FilesTest, RefusedTransfers) {
 
 TEST_F(FilesTest, ANewUploadReplacesTheFile) {
     Upload({1, 2, 3});
+    Answer<FilesResult> earlier;
+    m_backend->GetFiles(m_owner, m_entity, earlier.Ok(), earlier.Err());
+    Frame();
+    ASSERT_TRUE(earlier.value);
     Upload({9});
     Answer<FilesResult> files;
     m_backend->GetFiles(m_owner, m_entity, files.Ok(), files.Err());
@@ -128,6 +132,12 @@ TEST_F(FilesTest, ANewUploadReplacesTheFile) {
     Frame();
     ASSERT_TRUE(bytes.value);
     EXPECT_EQ(bytes.value->bytes, std::vector<std::uint8_t>{9});
+
+    Answer<FileBytesResult> stale;  // a later listing retires the addresses handed out before
+    m_backend->GetFileBytes(m_owner, earlier.value->files.begin()->second.downloadUrl, stale.Ok(),
+                            stale.Err());
+    Frame();
+    EXPECT_EQ(stale.Code(), BackendErrorCode::FileNotFound);
 }
 
 using FunctionTest = BackendTest;
