@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/BackendError.h"
+#include "platform/backend/BackendTypes.h"
+#include "platform/storage/Sqlite.h"
+
+namespace dg {
+
+// The local backend's own database: every account, its data and files, the title data and the
+// clock offset. Synchronous and privileged: it checks nothing a client may or may not do (that is
+// LocalBackend's job) and is what the operator command and server functions write through.
+// Several stores may open the same file, as several devices share one hosted service.
+class BackendStore {
+public:
+    struct Account {
+        std::string playerId;
+        std::string entityId;
+        std::string displayName;
+        std::int64_t createdMs = 0;
+        std::int64_t lastLoginMs = 0;
+    };
+
+    struct BoardRow {
+        std::string playerId;
+        std::string displayName;
+        std::int32_t value = 0;
+    };
+
+    // Opens or creates the file; a new file gets the schema and the title data seed (an empty
+    // seed path seeds nothing). A file that is not one of ours is left untouched and refused.
+    bool Open(const std::string& path, const std::string& titleDataSeedPath);
+    [[nodiscard]] bool IsOpen() const { return m_db.IsOpen(); }
+    [[nodiscard]] const std::string& LastError() const { return m_lastError; }
+
+    // --- Accounts. Login ids are kept only as a hash: the file never holds a credential. ---
+    std::optional<Account> FindByCustomId(std::string_view customId);
+    std::optional<Account> FindByPlayerId(std::string_view playerId);
+    std::optional<Account> CreateAccount(std::string_view customId, std::int64_t nowMs);
+    std::optional<std::vector<Account>> Accounts();
+    bool TouchLogin(const std::string& playerId, std::int64_t nowMs);
+    bool SetDisplayName(const std::string& playerId, const std::string& displayName);
+
+    // --- User data ---
+    std::optional<std::map<std::string, UserDataRecord>> UserData(const std::string& playerId);
+    bool WriteUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                       UserDataPermission permission, std::int64_t nowMs);
+    bool RemoveUserData(const std::string& playerId, const std::vector<std::string>& keys);
+
+    // --- Title data ---
+    std::optional<std::map<std::string, std::string>> TitleData();
+    bool SetTitleData(const std::string& key, const std::string& value);
+    bool RemoveTitleData(const std::string& key);
+
+    // --- Statistics: each keeps the highest value; ties rank by who reached it first. ---
+    bool RaiseStatistics(const std::string& playerId, const std::vector<StatisticUpdate>& updates,
+                         std::int64_t nowMs);
+    std::optional<std::vector<BoardRow>> Board(const std::string& statisticName);
+
+    // --- Friends, in the order they were added ---
+    std::optional<std::vector<Account>> Friends(const std::string& playerId);
+    std::optional<bool> IsFriend(const std::string& playerId, const std::string& friendId);
+    bool AddFriend(const std::string& playerId, const std::string& friendId);
+    bool RemoveFriend(const std::string& playerId, const std::string& friendId);
+
+    // --- Inventory; expired items are gone ---
+    std::optional<std::vector<InventoryItem>> Items(const std::string& playerId, std::int64_t nowMs);
+    // The instance id is made here; the rest of `item` is kept as given.
+    std::optional<InventoryItem> GrantItem(const std::string& playerId, InventoryItem item);
+    BackendOutcome<ConsumeItemResult> ConsumeItem(const std::string& playerId,
+                                                  const std::string& itemInstanceId, int count,
+                                                  std::int64_t nowMs);
+
+    // --- Files. Uploads are open until finalized or aborted; tokens address the bytes. ---
+    std::optional<bool> HasOpenUpload(const std::string& entityId, const std::string& fileName);
+    std::optional<std::string> OpenUpload(const std::string& entityId, const std::string& fileName);
+    bool AbortUpload(const std::string& entityId, const std::string& fileName);
+    // Fails with UploadNotFound when no upload is open or no bytes were put to it.
+    BackendOutcome<BackendDone> FinalizeUploads(const std::string& entityId,
+                                                const std::vector<std::string>& names, std::int64_t nowMs);
+    // The upload a token belongs to; false when the token is unknown.
+    std::optional<bool> PutUploadBytes(const std::string& token, const std::vector<std::uint8_t>& bytes);
+    struct FileRow {
+        std::string fileName;
+        std::int64_t size = 0;
+        std::int64_t lastModifiedMs = 0;
+    };
+    std::optional<std::vector<FileRow>> Files(const std::string& entityId);
+    std::optional<std::vector<std::uint8_t>> FileBytes(const std::string& entityId,
+                                                       const std::string& fileName);
+
+    // --- Server clock ---
+    std::int64_t ClockOffsetMs();
+    bool SetClockOffsetMs(std::int64_t offsetMs);
+
+    // Random hexadecimal text of `bytes` random bytes, upper case (ids and tokens).
+    static std::string RandomHex(std::size_t bytes);
+
+private:
+    bool CreateSchema(const std::string& titleDataSeedPath);
+    bool Fail(std::string_view what);
+    std::optional<Account> FindAccount(std::string_view column, std::string_view value);
+
+    sqlite::Database m_db;
+    std::string m_lastError;
+};
+
+}  // namespace dg
