@@ -1,9 +1,14 @@
 #include <iostream>
+#include <string>
 
+#include "app/BackendTool.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "backend") {
+        return dg::RunBackendTool(argc - 1, argv + 1);
+    }
     dg::CommandLine options = dg::ParseCommandLine(argc, argv);
     if (!options.error.empty()) {
         std::cerr << "dungeon-guild: " << options.error << "\n\n" << dg::CommandLineHelp();

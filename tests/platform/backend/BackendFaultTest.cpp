@@ -146,3 +146,31 @@ TEST_F(FaultTest, OperationsAreNamedForScenarioFiles) {
 
 }  // namespace
 }  // namespace dg::testing
+
+namespace dg::testing {
+namespace {
+
+// A game component that asks and is destroyed before a late answer arrives gets nothing; one still alive
+// gets its answer.
+TEST_F(BackendTest, LateAnswerToADestroyedComponentIsDropped) {
+    Engine engine;
+    GameObject* gone = engine.CreateObject("Gone");
+    auto* asker = gone->AddComponent<Component>();
+    auto* stays = engine.CreateObject("Stays")->AddComponent<Component>();
+    m_backend->Faults().Push(BackendOp::GetServerTime, BackendFault::Late(2));
+    m_backend->Faults().Push(BackendOp::GetServerTime, BackendFault::Late(2));
+    Answer<ServerTimeResult> dropped;
+    Answer<ServerTimeResult> kept;
+    m_backend->GetServerTime(asker, dropped.Ok(), dropped.Err());
+    m_backend->GetServerTime(stays, kept.Ok(), kept.Err());
+    engine.Destroy(gone);
+    engine.Step(1.0 / 60.0);
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(dropped.calls, 0);
+    EXPECT_EQ(kept.calls, 1);
+}
+
+}  // namespace
+}  // namespace dg::testing

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend/LocalBackend.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/MainThreadQueue.h"
 
 namespace dg::testing {
