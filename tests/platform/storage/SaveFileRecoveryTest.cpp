@@ -93,6 +93,10 @@ struct BadFile {
     FileMaker make;
 };
 
+void PrintTo(const BadFile& file, std::ostream* os) {
+    *os << file.name;
+}
+
 const BadFile BAD_FILES[] = {
     {"RandomBytes", MakeRandomBytes},
     {"ForeignDatabase", MakeForeignDatabase},
