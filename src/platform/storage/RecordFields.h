@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -36,6 +35,13 @@ template <class T>
 concept HasFields = requires {
     T::Fields();
 };
+
+// Declared ahead so that a record holding records finds them by ordinary lookup; argument-dependent
+// lookup alone misses them when the record type lives outside namespace dg.
+template <HasFields T>
+nlohmann::json EncodeRecord(const T& record);
+template <HasFields T>
+bool DecodeRecord(const nlohmann::json& j, T& out);
 
 namespace detail {
 
@@ -82,10 +88,12 @@ bool DecodeValue(const nlohmann::json& j, M& out) {
         }
         out = j.get<std::string>();
     } else if constexpr (std::is_enum_v<M>) {
-        if (!j.is_number_integer()) {
+        // Through the integer rules, so an enumeration value that does not fit fails too.
+        std::underlying_type_t<M> raw{};
+        if (!DecodeValue(j, raw)) {
             return false;
         }
-        out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+        out = static_cast<M>(raw);
     } else if constexpr (HasFields<M>) {
         return DecodeRecord(j, out);
     } else {
@@ -118,7 +126,10 @@ nlohmann::json EncodeValue(const M& value) {
         // 0.10000000149011612), so published data looks as a person would write it.
         char buf[32];
         auto res = std::to_chars(buf, buf + sizeof buf, value);
-        return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+        // from_chars, unlike strtod, ignores the process locale's decimal separator.
+        double shortest = 0.0;
+        std::from_chars(buf, res.ptr, shortest);
+        return shortest;
     } else if constexpr (std::is_arithmetic_v<M> || std::is_same_v<M, std::string>) {
         return value;
     } else {

@@ -119,16 +119,21 @@ Statement& Statement::Bind(int index, double value) {
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
-    if (m_stmt && sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()),
-                                    SQLITE_TRANSIENT) != SQLITE_OK) {
+    // An empty view may carry a null pointer, which SQLite would store as NULL instead of "".
+    const char* data = text.data() ? text.data() : "";
+    if (m_stmt && sqlite3_bind_text(m_stmt, index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+                      SQLITE_OK) {
         m_failed = true;
     }
     return *this;
 }
 
 Statement& Statement::BindBlob(int index, const std::vector<std::uint8_t>& bytes) {
-    if (m_stmt && sqlite3_bind_blob(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()),
-                                    SQLITE_TRANSIENT) != SQLITE_OK) {
+    // An empty vector has no storage, and a null pointer would store NULL instead of an empty blob.
+    static const std::uint8_t kNoBytes = 0;
+    const void* data = bytes.empty() ? &kNoBytes : bytes.data();
+    if (m_stmt && sqlite3_bind_blob(m_stmt, index, data, static_cast<int>(bytes.size()), SQLITE_TRANSIENT) !=
+                      SQLITE_OK) {
         m_failed = true;
     }
     return *this;
@@ -216,6 +221,10 @@ bool Statement::IsNull(int column) const {
     return !m_stmt || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+int Statement::Type(int column) const {
+    return m_stmt ? sqlite3_column_type(m_stmt, column) : SQLITE_NULL;
+}
+
 Transaction::Transaction(Database& db) : m_db(db) {
     m_began = m_db.Exec("BEGIN IMMEDIATE");
 }
@@ -231,7 +240,17 @@ bool Transaction::Commit() {
         return false;
     }
     m_done = true;
-    return m_db.Exec("COMMIT");
+    if (m_db.Exec("COMMIT")) {
+        return true;
+    }
+    // A failed COMMIT (busy, disk full) can leave the transaction open; every later statement would
+    // then run inside it and be lost with it. Roll back so the connection is clean again.
+    std::string error = m_db.LastError();
+    if (m_db.Handle() && sqlite3_get_autocommit(m_db.Handle()) == 0) {
+        m_db.Exec("ROLLBACK");
+    }
+    m_db.m_lastError = std::move(error);
+    return false;
 }
 
 }  // namespace dg::sqlite

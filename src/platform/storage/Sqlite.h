@@ -15,6 +15,7 @@ namespace dg::sqlite {
 // Every statement takes its values through bound parameters; no caller text is ever spliced into SQL.
 
 class Statement;
+class Transaction;
 
 class Database {
 public:
@@ -22,6 +23,7 @@ public:
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
+    // Statements point back at their database: move a database only while it has none.
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
 
@@ -40,6 +42,7 @@ public:
 
 private:
     friend class Statement;
+    friend class Transaction;
     void RecordError();
 
     sqlite3* m_db = nullptr;
@@ -56,6 +59,8 @@ public:
     Statement& operator=(Statement&& other) noexcept;
 
     [[nodiscard]] bool Valid() const { return m_stmt != nullptr; }
+    // True after a bind or step failed, until Reset(): tells "no more rows" apart from an error.
+    [[nodiscard]] bool Failed() const { return m_failed; }
 
     // Parameters are 1-based, as in SQL.
     Statement& Bind(int index, std::int64_t value);
@@ -77,6 +82,8 @@ public:
     [[nodiscard]] std::string Text(int column) const;
     [[nodiscard]] std::vector<std::uint8_t> Blob(int column) const;
     [[nodiscard]] bool IsNull(int column) const;
+    // SQLite's storage class of the column in the current row (SQLITE_INTEGER, SQLITE_TEXT, ...).
+    [[nodiscard]] int Type(int column) const;
 
 private:
     friend class Database;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/StorageDiagnostic.h"
+
+namespace dg {
+
+class KeyValueDatabase;
+
+// The device's small settings store, kept apart from the save: one-time flags, list modes, the device
+// token, and the login identifier of the account. Because that identifier is what logs the account in,
+// the file and its journals are owner-only (0600), set when the file is made and again at every open.
+// Every set is committed when it returns.
+class Preferences {
+public:
+    // The plain entry that holds the account's login identifier.
+    static constexpr std::string_view LOGIN_ID_KEY = "CUSTOM_ID_SAVE_KEY";
+
+    explicit Preferences(std::filesystem::path path, StorageDiagnosticHook onDiagnostic = {});
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    [[nodiscard]] bool GetBool(std::string_view key, bool defaultValue) const;
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue) const;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    bool SetBool(std::string_view key, bool value);
+    bool SetInt(std::string_view key, int value);
+    bool SetString(std::string_view key, std::string_view value);
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    // Clears every entry, the login identifier included.
+    bool DeleteAll();
+
+    // The login identifier; empty when none was stored.
+    [[nodiscard]] std::string GetLoginId() const;
+    bool SetLoginId(std::string_view loginId);
+
+    [[nodiscard]] const std::filesystem::path& Path() const;
+
+private:
+    std::unique_ptr<KeyValueDatabase> m_store;
+};
+
+}  // namespace dg

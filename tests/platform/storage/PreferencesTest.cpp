@@ -1,0 +1,97 @@
+#include "platform/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "platform/storage/StorageTestSupport.h"
+
+namespace dg {
+namespace {
+
+using test::DiagnosticLog;
+using test::TempDir;
+
+unsigned ModeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return 0;
+    }
+    return st.st_mode & 0777;
+}
+
+// Sets a permissive umask for the test's lifetime, so only the store itself can make files owner-only.
+struct OpenUmask {
+    mode_t previous = ::umask(0);
+    ~OpenUmask() { ::umask(previous); }
+};
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    std::filesystem::path PrefsPath() const { return m_dir / "preferences.sqlite"; }
+
+    TempDir m_dir;
+    DiagnosticLog m_log;
+};
+
+TEST_F(PreferencesTest, ValuesDefaultsAndHasKeySurviveReopening) {
+    {
+        Preferences prefs(PrefsPath(), m_log.Hook());
+        EXPECT_TRUE(prefs.GetBool("TITLEINFO1", true));
+        EXPECT_EQ(prefs.GetInt("KeyListSort", 0), 0);
+        EXPECT_EQ(prefs.GetString("KeyHardId", "none"), "none");
+        EXPECT_EQ(prefs.GetLoginId(), "");
+        EXPECT_FALSE(prefs.HasKey("KeyFirst"));
+        ASSERT_TRUE(prefs.SetBool("KeyFirst", false));
+        ASSERT_TRUE(prefs.SetInt("KeyListSlct", 3));
+        ASSERT_TRUE(prefs.SetString("KeyHardId", "token-1"));
+        ASSERT_TRUE(prefs.SetLoginId("ABCD1234"));
+    }
+    Preferences prefs(PrefsPath(), m_log.Hook());
+    EXPECT_TRUE(prefs.HasKey("KeyFirst"));
+    EXPECT_FALSE(prefs.GetBool("KeyFirst", true));
+    EXPECT_EQ(prefs.GetInt("KeyListSlct", 0), 3);
+    EXPECT_EQ(prefs.GetString("KeyHardId", "none"), "token-1");
+    EXPECT_EQ(prefs.GetLoginId(), "ABCD1234");
+    EXPECT_EQ(prefs.GetString(Preferences::LOGIN_ID_KEY, ""), "ABCD1234") << "a plain entry of the store";
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+TEST_F(PreferencesTest, FileIsOwnerOnlyFromCreationAndAgainAfterEveryOpen) {
+    OpenUmask umask;
+    {
+        Preferences prefs(PrefsPath(), m_log.Hook());
+        ASSERT_TRUE(prefs.SetLoginId("SECRET01"));
+        EXPECT_EQ(ModeOf(PrefsPath()), 0600u);
+        ASSERT_TRUE(std::filesystem::exists(PrefsPath().string() + "-wal"));
+        EXPECT_EQ(ModeOf(PrefsPath().string() + "-wal"), 0600u);
+        EXPECT_EQ(ModeOf(PrefsPath().string() + "-shm"), 0600u);
+    }
+    ASSERT_EQ(::chmod(PrefsPath().c_str(), 0644), 0);
+    Preferences prefs(PrefsPath(), m_log.Hook());
+    EXPECT_EQ(prefs.GetLoginId(), "SECRET01");
+    EXPECT_EQ(ModeOf(PrefsPath()), 0600u) << "re-applied on open";
+}
+
+TEST_F(PreferencesTest, DeleteAllClearsEveryEntryAndTheLoginId) {
+    {
+        Preferences prefs(PrefsPath(), m_log.Hook());
+        ASSERT_TRUE(prefs.SetLoginId("ABCD1234"));
+        ASSERT_TRUE(prefs.SetBool("PTNBUG", false));
+        ASSERT_TRUE(prefs.SetInt("KeyListSort", 2));
+        ASSERT_TRUE(prefs.DeleteAll());
+        EXPECT_EQ(prefs.GetLoginId(), "");
+        EXPECT_FALSE(prefs.HasKey(Preferences::LOGIN_ID_KEY));
+        EXPECT_TRUE(prefs.GetBool("PTNBUG", true));
+    }
+    Preferences prefs(PrefsPath(), m_log.Hook());
+    EXPECT_FALSE(prefs.HasKey(Preferences::LOGIN_ID_KEY));
+    EXPECT_FALSE(prefs.HasKey("PTNBUG"));
+    EXPECT_FALSE(prefs.HasKey("KeyListSort"));
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+}  // namespace
+}  // namespace dg

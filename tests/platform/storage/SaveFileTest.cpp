@@ -1,0 +1,314 @@
+#include "platform/storage/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/StorageTestSupport.h"
+
+namespace dg {
+namespace {
+
+using test::DiagnosticLog;
+using test::RunSql;
+using test::TempDir;
+using Kind = StorageDiagnostic::Kind;
+
+struct Stamp {
+    int type = 0;
+    bool get = false;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("type", &Stamp::type), Field("get", &Stamp::get));
+    }
+    bool operator==(const Stamp&) const = default;
+};
+
+// A record holding records: it only compiles when nested records are found from any namespace.
+struct Card {
+    std::string m_ID = "null";
+    int m_Level = 1;
+    float m_Rate = 0.0f;
+    std::vector<int> m_Marks;
+    std::vector<Stamp> m_Stamps;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("m_ID", &Card::m_ID), Field("m_Level", &Card::m_Level),
+                               Field("m_Rate", &Card::m_Rate), Field("m_Marks", &Card::m_Marks),
+                               Field("m_Stamps", &Card::m_Stamps));
+    }
+    bool operator==(const Card&) const = default;
+};
+
+// Two generations of one saved record: the newer build added m_Luck.
+struct OldChar {
+    std::string m_ID;
+    int m_Level = 1;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("m_ID", &OldChar::m_ID), Field("m_Level", &OldChar::m_Level));
+    }
+};
+struct NewChar {
+    std::string m_ID;
+    int m_Level = 1;
+    int m_Luck = 1;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("m_ID", &NewChar::m_ID), Field("m_Level", &NewChar::m_Level),
+                               Field("m_Luck", &NewChar::m_Luck));
+    }
+};
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    std::filesystem::path SavePath() const { return m_dir / "save.sqlite"; }
+    std::unique_ptr<SaveFile> Open() { return std::make_unique<SaveFile>(SavePath(), m_log.Hook()); }
+
+    TempDir m_dir;
+    DiagnosticLog m_log;
+};
+
+TEST_F(SaveFileTest, EveryTypeReadsBackAfterReopening) {
+    const StringGrid grid = {{"a1", std::nullopt, "null"}, {}, {"b1"}};
+    const std::vector<Card> cards = {
+        {"c1", 7, 0.1f, {1, 2}, {{1, true}, {2, false}}},
+        {"カード", -3, -2.5f, {}, {}},
+    };
+    const Card single{"one", 99, 1.5f, {INT_MIN, INT_MAX}, {{5, true}}};
+    {
+        auto save = Open();
+        ASSERT_TRUE(save->SetBool("KeyTAP", false));
+        ASSERT_TRUE(save->SetInt("KeyMin", INT_MIN));
+        ASSERT_TRUE(save->SetInt("KeyMax", INT_MAX));
+        ASSERT_TRUE(save->SetFloat("KeyRate", 0.1f));
+        ASSERT_TRUE(save->SetString("KeyName", "名無しのギルド"));
+        ASSERT_TRUE(save->SetString("KeyEmpty", ""));
+        ASSERT_TRUE(save->SetIntList("KeyPotion", {0, -1, 999999}));
+        ASSERT_TRUE(save->SetIntList("KeyNone", {}));
+        ASSERT_TRUE(save->SetStringList("KeyIds", {"x", "", "ｙ"}));
+        ASSERT_TRUE(save->SetStringGrid("KeyParty", grid));
+        ASSERT_TRUE(save->SetRecords("KeyChar", cards));
+        ASSERT_TRUE(save->SetRecord("KeyOne", single));
+    }
+    auto save = Open();
+    EXPECT_FALSE(save->GetBool("KeyTAP", true));
+    EXPECT_EQ(save->GetInt("KeyMin", 0), INT_MIN);
+    EXPECT_EQ(save->GetInt("KeyMax", 0), INT_MAX);
+    EXPECT_EQ(save->GetFloat("KeyRate", 0.0f), 0.1f);
+    EXPECT_EQ(save->GetString("KeyName", ""), "名無しのギルド");
+    EXPECT_EQ(save->GetString("KeyEmpty", "default"), "");
+    EXPECT_EQ(save->GetIntList("KeyPotion"), (std::vector<int>{0, -1, 999999}));
+    EXPECT_EQ(save->GetIntList("KeyNone", {4}), std::vector<int>{});
+    EXPECT_EQ(save->GetStringList("KeyIds"), (std::vector<std::string>{"x", "", "ｙ"}));
+    EXPECT_EQ(save->GetStringGrid("KeyParty", {}), grid);
+    EXPECT_EQ(save->GetRecords<Card>("KeyChar"), cards);
+    EXPECT_EQ(save->GetRecord<Card>("KeyOne", Card{}), single);
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+TEST_F(SaveFileTest, MissingKeysReadAsDefaultsAndReadsCreateNoFile) {
+    auto save = Open();
+    EXPECT_TRUE(save->GetBool("KeyReview", true));
+    EXPECT_EQ(save->GetInt("KeyGold", 100), 100);
+    EXPECT_EQ(save->GetFloat("KeyRate", 2.5f), 2.5f);
+    EXPECT_EQ(save->GetString("KeyStTime", "null"), "null");
+    EXPECT_TRUE(save->GetIntList("KeyKillMonster").empty());
+    EXPECT_EQ(save->GetIntList("KeyPotion", {0, 0}), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(save->GetStringList("KeyIds").empty());
+    EXPECT_TRUE(save->GetRecords<Card>("KeyChar").empty());
+    Card fallback;
+    fallback.m_ID = "dflt";
+    EXPECT_EQ(save->GetRecord<Card>("KeyOne", fallback), fallback);
+    EXPECT_FALSE(save->HasKey("KeyGold"));
+    EXPECT_TRUE(save->DeleteKey("KeyGold"));
+    EXPECT_FALSE(save->ReadBytes().has_value());
+    EXPECT_FALSE(save->FileExists()) << "reads alone must leave no save behind";
+
+    ASSERT_TRUE(save->SetInt("KeyGold", 5));
+    EXPECT_TRUE(save->FileExists());
+    EXPECT_TRUE(save->HasKey("KeyGold"));
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+TEST_F(SaveFileTest, GridKeepsTheTextNullApartFromAnAbsentCellAndAnAbsentKey) {
+    const StringGrid allNull(5, std::vector<std::optional<std::string>>(4, std::string("null")));
+    {
+        auto save = Open();
+        EXPECT_EQ(save->GetStringGrid("KeyParty", allNull), allNull)
+            << "absent key gives the caller's default";
+        StringGrid stored = allNull;
+        stored[0][3] = std::nullopt;  // a cell with no text at all
+        stored[1][0] = "c01";
+        ASSERT_TRUE(save->SetStringGrid("KeyParty", stored));
+    }
+    auto save = Open();
+    StringGrid read = save->GetStringGrid("KeyParty", allNull);
+    ASSERT_EQ(read.size(), 5u);
+    ASSERT_EQ(read[0].size(), 4u);
+    EXPECT_FALSE(read[0][3].has_value());
+    EXPECT_EQ(read[0][2], std::optional<std::string>("null"));
+    EXPECT_EQ(read[1][0], std::optional<std::string>("c01"));
+}
+
+TEST_F(SaveFileTest, RecordsReadAcrossAddedAndRemovedFields) {
+    auto save = Open();
+    ASSERT_TRUE(save->SetRecords("KeyOld", std::vector<OldChar>{{"a", 3}, {"b", 4}}));
+    std::vector<NewChar> upgraded = save->GetRecords<NewChar>("KeyOld");
+    ASSERT_EQ(upgraded.size(), 2u);
+    EXPECT_EQ(upgraded[1].m_ID, "b");
+    EXPECT_EQ(upgraded[1].m_Level, 4);
+    EXPECT_EQ(upgraded[1].m_Luck, 1) << "a field the old build never wrote keeps the record's default";
+
+    ASSERT_TRUE(save->SetRecords("KeyNew", std::vector<NewChar>{{"c", 5, 9}}));
+    std::vector<OldChar> downgraded = save->GetRecords<OldChar>("KeyNew");
+    ASSERT_EQ(downgraded.size(), 1u);
+    EXPECT_EQ(downgraded[0].m_ID, "c");
+    EXPECT_EQ(downgraded[0].m_Level, 5);
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+// Each case stores something under "Key" and then damages or mistypes it behind the store's back.
+struct DamageCase {
+    const char* name;
+    std::function<void(SaveFile&)> write;
+    const char* damage;  // SQL run on the file afterwards, or null
+    std::function<bool(SaveFile&)> readsDefault;
+};
+
+TEST_F(SaveFileTest, UndecodableValuesReadAsDefaultAndAreReportedOncePerKey) {
+    auto setInt = [](SaveFile& s) { s.SetInt("Key", 1); };
+    auto setList = [](SaveFile& s) { s.SetIntList("Key", {1, 2}); };
+    auto intIsDefault = [](SaveFile& s) { return s.GetInt("Key", -7) == -7; };
+    auto listIsDefault = [](SaveFile& s) { return s.GetIntList("Key", {9}) == std::vector<int>{9}; };
+    const std::vector<DamageCase> cases = {
+        {"int read as bool", setInt, nullptr, [](SaveFile& s) { return s.GetBool("Key", true); }},
+        {"string read as int", [](SaveFile& s) { s.SetString("Key", "12"); }, nullptr, intIsDefault},
+        {"int list read as string list", setList, nullptr,
+         [](SaveFile& s) { return s.GetStringList("Key", {"d"}) == std::vector<std::string>{"d"}; }},
+        {"records read as a grid",
+         [](SaveFile& s) {
+             s.SetRecords("Key", std::vector<Stamp>{{1, true}});
+         },
+         nullptr, [](SaveFile& s) { return s.GetStringGrid("Key", {{"d"}}) == StringGrid{{"d"}}; }},
+        {"truncated JSON", setList, "UPDATE entries SET value = '[1,2' WHERE key = 'Key'", listIsDefault},
+        {"text inside an int list", setList, "UPDATE entries SET value = '[1,\"a\"]' WHERE key = 'Key'",
+         listIsDefault},
+        {"list element beyond 32 bits", setList,
+         "UPDATE entries SET value = '[4294967296]' WHERE key = 'Key'", listIsDefault},
+        {"int beyond 32 bits", setInt, "UPDATE entries SET value = 5000000000 WHERE key = 'Key'",
+         intIsDefault},
+        {"bool that is neither 0 nor 1", [](SaveFile& s) { s.SetBool("Key", true); },
+         "UPDATE entries SET value = 7 WHERE key = 'Key'",
+         [](SaveFile& s) { return !s.GetBool("Key", false); }},
+        {"unknown type tag", setInt, "UPDATE entries SET type = 99 WHERE key = 'Key'", intIsDefault},
+        {"NULL string", [](SaveFile& s) { s.SetString("Key", "x"); },
+         "UPDATE entries SET value = NULL WHERE key = 'Key'",
+         [](SaveFile& s) { return s.GetString("Key", "d") == "d"; }},
+        {"record field of the wrong type",
+         [](SaveFile& s) {
+             s.SetRecords("Key", std::vector<Stamp>{{1, true}});
+         },
+         "UPDATE entries SET value = '[{\"type\":\"one\",\"get\":true}]' WHERE key = 'Key'",
+         [](SaveFile& s) {
+             return s.GetRecords<Stamp>("Key", {{8, false}}) == std::vector<Stamp>{{8, false}};
+         }},
+        {"grid cell that is a number", [](SaveFile& s) { s.SetStringGrid("Key", {{"a"}}); },
+         "UPDATE entries SET value = '[[1]]' WHERE key = 'Key'",
+         [](SaveFile& s) { return s.GetStringGrid("Key", {{"d"}}) == StringGrid{{"d"}}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SavePath());
+        m_log.entries.clear();
+        {
+            auto save = Open();
+            c.write(*save);
+        }
+        if (c.damage) {
+            ASSERT_TRUE(RunSql(SavePath(), c.damage));
+        }
+        auto save = Open();
+        EXPECT_TRUE(c.readsDefault(*save));
+        EXPECT_TRUE(c.readsDefault(*save)) << "a second read is the same";
+        EXPECT_EQ(m_log.Count(Kind::DecodeFailed, "Key"), 1);
+        EXPECT_EQ(m_log.entries.size(), 1u);
+        EXPECT_TRUE(save->HasKey("Key")) << "the damaged value stays for a later repair";
+
+        ASSERT_TRUE(save->SetInt("Key", 42));
+        EXPECT_EQ(save->GetInt("Key", 0), 42) << "a new value under the key reads normally";
+    }
+}
+
+TEST_F(SaveFileTest, DeleteKeyAndDeleteFile) {
+    auto save = Open();
+    ASSERT_TRUE(save->SetInt("KeyTmpData1", 1));
+    ASSERT_TRUE(save->SetInt("KeyGold", 50));
+    ASSERT_TRUE(save->DeleteKey("KeyTmpData1"));
+    EXPECT_FALSE(save->HasKey("KeyTmpData1"));
+    EXPECT_EQ(save->GetInt("KeyTmpData1", -1), -1);
+    save = Open();
+    EXPECT_FALSE(save->HasKey("KeyTmpData1")) << "the delete reached the file";
+    EXPECT_EQ(save->GetInt("KeyGold", 0), 50);
+
+    ASSERT_TRUE(save->DeleteFile());
+    EXPECT_FALSE(save->FileExists());
+    for (const char* side : {"-wal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(SavePath().string() + side)) << side;
+    }
+    EXPECT_EQ(save->GetInt("KeyGold", 100), 100) << "the same object reads defaults after the delete";
+    ASSERT_TRUE(save->SetInt("KeyJemCoin", 5));
+    save = Open();
+    EXPECT_EQ(save->GetInt("KeyJemCoin", 0), 5);
+    EXPECT_FALSE(save->HasKey("KeyGold")) << "a new save starts empty";
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+TEST_F(SaveFileTest, TransactWritesAllKeysOrNone) {
+    auto save = Open();
+    ASSERT_TRUE(save->SetInt("KeyGold", 10));
+    bool committed = save->Transact([&] {
+        bool ok = save->SetInt("KeyGold", 20) && save->SetRecords("KeyChar", std::vector<Stamp>{{1, true}});
+        EXPECT_EQ(save->GetInt("KeyGold", 0), 20) << "reads inside the batch see its changes";
+        // A nested batch joins the outer one.
+        ok = ok && save->Transact([&] { return save->SetBool("KeyFirstParty", false); });
+        return ok;
+    });
+    EXPECT_TRUE(committed);
+
+    bool abandoned = save->Transact([&] {
+        save->SetInt("KeyGold", 999);
+        save->DeleteKey("KeyChar");
+        save->SetInt("KeyNew", 1);
+        return false;
+    });
+    EXPECT_FALSE(abandoned);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "same object" : "after reopening");
+        EXPECT_EQ(save->GetInt("KeyGold", 0), 20);
+        EXPECT_EQ(save->GetRecords<Stamp>("KeyChar").size(), 1u);
+        EXPECT_FALSE(save->GetBool("KeyFirstParty", true));
+        EXPECT_FALSE(save->HasKey("KeyNew"));
+        save = Open();
+    }
+    EXPECT_FALSE(save->Transact([&] { return save->DeleteFile(); })) << "no file delete inside a batch";
+    EXPECT_TRUE(save->FileExists());
+}
+
+TEST_F(SaveFileTest, ReadBytesHoldTheLatestWrites) {
+    auto save = Open();
+    ASSERT_TRUE(save->SetInt("KeyGold", 1));
+    ASSERT_TRUE(save->SetString("KeyName", "ギルド"));
+    // The newest write is still only in the WAL; the bytes must hold it anyway.
+    std::optional<std::vector<std::uint8_t>> bytes = save->ReadBytes();
+    ASSERT_TRUE(bytes.has_value());
+
+    std::filesystem::path copy = m_dir / "copy.sqlite";
+    test::WriteFileBytes(copy, *bytes);
+    SaveFile other(copy, m_log.Hook());
+    EXPECT_EQ(other.GetInt("KeyGold", 0), 1);
+    EXPECT_EQ(other.GetString("KeyName", ""), "ギルド");
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+}  // namespace
+}  // namespace dg

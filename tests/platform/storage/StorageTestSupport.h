@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/storage/Sqlite.h"
+#include "platform/storage/StorageDiagnostic.h"
+
+namespace dg::test {
+
+// A fresh folder per test, removed with everything in it afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dg-storage-XXXXXX").string();
+        char* made = ::mkdtemp(pattern.data());
+        m_path = made ? std::filesystem::path(made) : std::filesystem::path();
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
+    [[nodiscard]] std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Collects what a store reports, so tests can count reports per kind and key.
+struct DiagnosticLog {
+    std::vector<StorageDiagnostic> entries;
+
+    StorageDiagnosticHook Hook() {
+        return [this](const StorageDiagnostic& d) { entries.push_back(d); };
+    }
+    [[nodiscard]] int Count(StorageDiagnostic::Kind kind, const std::string& key = "") const {
+        int n = 0;
+        for (const auto& e : entries) {
+            if (e.kind == kind && (key.empty() || e.key == key)) {
+                ++n;
+            }
+        }
+        return n;
+    }
+};
+
+inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on a file behind the store's back, as damage or another program would.
+inline bool RunSql(const std::filesystem::path& path, const std::string& sql) {
+    sqlite::Database db;
+    return db.Open(path.string(), true) && db.Exec(sql);
+}
+
+}  // namespace dg::test
