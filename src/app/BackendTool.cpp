@@ -1,5 +1,7 @@
 #include "app/BackendTool.h"
 
+#include "platform/storage/AppPaths.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -386,15 +388,10 @@ private:
 }  // namespace
 
 std::string DefaultBackendDatabasePath() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        base = ".";
-    }
-    return (base / "dungeon-guild" / "backend.db").string();
+    // The same folder and file the game opens, so the operator edits the database the game plays on.
+    std::string error;
+    auto paths = AppPaths::Resolve({}, &error);
+    return paths ? paths->BackendDatabasePath().string() : std::string(AppPaths::BACKEND_FILE_NAME);
 }
 
 int RunBackendTool(int argc, char** argv, std::ostream& out, std::ostream& err) {

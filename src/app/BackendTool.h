@@ -12,7 +12,7 @@ namespace dg {
 int RunBackendTool(int argc, char** argv);
 int RunBackendTool(int argc, char** argv, std::ostream& out, std::ostream& err);
 
-// Where the backend database lives unless --db says otherwise: backend.db in the game's data
+// Where the backend database lives unless --db says otherwise: the game's own, in its data
 // folder ($XDG_DATA_HOME/dungeon-guild, else ~/.local/share/dungeon-guild).
 std::string DefaultBackendDatabasePath();
 

@@ -7,13 +7,35 @@
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/services/ScriptedKeyboard.h"
+#include "platform/services/Services.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/util/Random.h"
 #include "scenes/GameScenes.h"
 
 namespace dg {
 
-HeadlessApp::HeadlessApp(const CommandLine& options) : m_options(options) {}
+HeadlessApp::HeadlessApp(const CommandLine& options)
+    : m_options(options),
+      m_platform(std::make_unique<GamePlatform>(m_engine.Queue(), options.dataDir.value_or(""))) {
+    if (options.seed) {
+        Random::Game().Seed(*options.seed);
+    }
+}
 
-HeadlessApp::~HeadlessApp() = default;
+HeadlessApp::~HeadlessApp() {
+    // Components may still save or cancel requests as they go; the platform must outlive them.
+    m_engine.DestroyScene();
+}
+
+bool HeadlessApp::Ok() const {
+    return m_platform->Ok();
+}
+
+std::string HeadlessApp::Error() const {
+    return m_platform->Error();
+}
 
 void HeadlessApp::Boot() {
     RegisterGameScenes(m_engine);

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScenarioHost.h"
+#include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 
 namespace dg {
@@ -32,9 +33,13 @@ public:
     bool MoveServerClock(double hours, std::string& error) override;
     std::string DumpTree(const std::string& path) override;
 
+    [[nodiscard]] bool Ok() const;
+    [[nodiscard]] std::string Error() const;
+
 private:
     CommandLine m_options;
     Engine m_engine;
+    std::unique_ptr<GamePlatform> m_platform;  // after the engine: its services post to the engine's queue
 };
 
 }  // namespace dg

@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     dg::HeadlessApp app(options);
+    if (!app.Ok()) {
+        std::cerr << "dungeon-guild: " << app.Error() << '\n';
+        return 2;
+    }
     app.Boot();
     if (options.script) {
         return app.RunScript(*options.script);

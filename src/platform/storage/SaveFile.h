@@ -72,6 +72,9 @@ public:
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
     bool DeleteKey(std::string_view key);
+    // The stored value as text whatever its type, for scenarios and diagnostics: "true", "42", "0.5",
+    // a string as it is, lists, grids and records as compact JSON. Nothing when the key is absent.
+    [[nodiscard]] std::optional<std::string> DescribeValue(std::string_view key) const;
 
     // Writes several keys in one transaction: all of them reach the file or none does. `changes` makes
     // its sets through this SaveFile and returns false to abandon them; reads inside see the changes.

@@ -104,6 +104,16 @@ TEST_F(SaveFileTest, EveryTypeReadsBackAfterReopening) {
     EXPECT_EQ(save->GetRecords<Card>("KeyChar"), cards);
     EXPECT_EQ(save->GetRecord<Card>("KeyOne", Card{}), single);
     EXPECT_TRUE(m_log.entries.empty());
+
+    // The text form scenarios compare against.
+    const std::pair<const char*, const char*> described[] = {
+        {"KeyTAP", "false"},           {"KeyMin", "-2147483648"},      {"KeyRate", "0.1"},
+        {"KeyName", "名無しのギルド"}, {"KeyPotion", "[0,-1,999999]"},
+    };
+    for (const auto& [key, text] : described) {
+        EXPECT_EQ(save->DescribeValue(key), std::optional<std::string>(text)) << key;
+    }
+    EXPECT_EQ(save->DescribeValue("KeyAbsent"), std::nullopt);
 }
 
 TEST_F(SaveFileTest, MissingKeysReadAsDefaultsAndReadsCreateNoFile) {

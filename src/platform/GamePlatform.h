@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace dg {
+
+class LocalBackend;
+class MainThreadQueue;
+class Preferences;
+class SaveFile;
+class Services;
+
+// Owns the platform services of one run of the game over one data folder: the save file, the
+// preferences, the local backend and the device services, all answering through the engine's
+// main-thread queue. Installs them as the Platform while it lives. The headless app builds one; so do
+// tests of game code, over a temporary folder.
+class GamePlatform {
+public:
+    // `dataDir` empty: the usual data folder (see AppPaths). `error` is set when the folder cannot be
+    // made or a store cannot be opened; Ok() then is false and nothing is installed.
+    GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir);
+    ~GamePlatform();
+    GamePlatform(const GamePlatform&) = delete;
+    GamePlatform& operator=(const GamePlatform&) = delete;
+
+    [[nodiscard]] bool Ok() const { return m_error.empty(); }
+    [[nodiscard]] const std::string& Error() const { return m_error; }
+    [[nodiscard]] const std::filesystem::path& DataDir() const { return m_dataDir; }
+
+    // Once per frame, before the engine steps: releases backend answers whose delay is over.
+    void BeforeFrame();
+    // Once per frame, after the engine stepped: audio positions move on real time.
+    void AfterFrame(double realDelta);
+
+    [[nodiscard]] SaveFile& Save() { return *m_save; }
+    [[nodiscard]] Preferences& Prefs() { return *m_prefs; }
+    [[nodiscard]] LocalBackend& Backend() { return *m_backend; }
+    [[nodiscard]] Services& Svc() { return *m_services; }
+
+private:
+    std::filesystem::path m_dataDir;
+    std::string m_error;
+    std::unique_ptr<SaveFile> m_save;
+    std::unique_ptr<Preferences> m_prefs;
+    std::unique_ptr<LocalBackend> m_backend;
+    std::unique_ptr<Services> m_services;
+};
+
+}  // namespace dg
