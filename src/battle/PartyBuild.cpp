@@ -1,0 +1,71 @@
+#include "battle/PartyBuild.h"
+
+#include "battle/BattleMath.h"
+#include "battle/EN_PUSIB_SKILL.h"
+#include "core/enums/EN_JOB_TYPE.h"
+#include "core/master/ST_CHAR_DETAIL.h"
+#include "core/master/ST_WEPON_DETAIL.h"
+#include "core/records/CharcterData.h"
+
+namespace dg {
+namespace {
+
+int Term(float k, int base, float bias, int lv) {
+    const int grown = base + BattleMath::Trunc(bias * static_cast<float>(lv));
+    return BattleMath::Trunc(k * static_cast<float>(grown));
+}
+
+}  // namespace
+
+float PartyBuild::CapSpeed(float s) {
+    if (s <= 1.0f) {
+        return s;
+    }
+    const float d = s - 1.0f;
+    return d < 1.0f ? 1.0f + d * 0.5f : 1.5f;
+}
+
+bool PartyBuild::UsesNearSensor(int job, int pusibSkill) {
+    const bool melee = job == static_cast<int>(EN_JOB_TYPE::EN01_WARRIOR) ||
+                       job == static_cast<int>(EN_JOB_TYPE::EN04_THIEF);
+    return melee && pusibSkill != static_cast<int>(EN_PUSIB_SKILL::EN62_BACK_THIF);
+}
+
+MemberStats PartyBuild::Compute(const ST_CHAR_DETAIL& r, const CharcterData& c, const ST_WEPON_DETAIL* q, int wLV) {
+    int wHP = 0;
+    int wATK = 0;
+    int wVIT = 0;
+    int wSPD = 0;
+    if (q != nullptr) {
+        // The weapon booster lifts all four weapon terms, also when the rule silences passives.
+        const float k = r.PusibSkill == static_cast<int>(EN_PUSIB_SKILL::EN43_WEPON_UP) ? 1.2f : 1.0f;
+        wHP = Term(k, q->BaseHp, q->BiasHp, wLV);
+        wATK = Term(k, q->BaseAtk, q->BiasAtk, wLV);
+        wVIT = Term(k, q->BaseVit, q->BiasVit, wLV);
+        // A whole number: a weapon speed below 1 adds nothing.
+        wSPD = BattleMath::Trunc(k * (q->BaseAtkSpd + q->BiasAtkSpd * static_cast<float>(wLV)));
+    }
+    const float lv = static_cast<float>(c.m_LV);
+    MemberStats s;
+    s.MAXHP = wHP + r.BaseHp + BattleMath::Trunc(r.BiasHp * lv) + 10 * c.m_HPP;
+    if (s.MAXHP >= 10000) {
+        s.MAXHP = 9999;
+    }
+    s.ATK = r.BaseAtk + wATK + BattleMath::Trunc(r.BiasAtk * lv) +
+            BattleMath::Trunc(static_cast<float>(c.m_ATKP) * 0.5f);
+    if (s.ATK > 1000) {
+        s.ATK = 1000;
+    }
+    s.VIT = r.BaseVit + wVIT + BattleMath::Trunc(r.BiasVit * lv) +
+            BattleMath::Trunc(static_cast<float>(c.m_VITP) * 0.5f);
+    if (s.VIT > 500) {
+        s.VIT = 500;
+    }
+    const float raw = static_cast<float>(wSPD) +
+                      ((r.BaseAtkSpd + r.BiasAtkSpd * lv) + static_cast<float>(c.m_SPDP) * 0.002f);
+    s.SPD = CapSpeed(raw);
+    s.LUC = c.m_Mult >= 100 ? 99 : c.m_Mult;
+    return s;
+}
+
+}  // namespace dg
