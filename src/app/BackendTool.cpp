@@ -131,7 +131,7 @@ std::string FormatUtc(std::int64_t ms) {
     const auto dayStart = floor<days>(t);
     const year_month_day date{dayStart};
     const hh_mm_ss clock{floor<seconds>(t - dayStart)};
-    char text[32];
+    char text[64];  // roomy enough for any value the compiler can imagine in these fields
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),

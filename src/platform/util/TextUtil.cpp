@@ -211,8 +211,15 @@ std::string TextUtil::FormatDefault(float value) {
 std::string TextUtil::TwoDigits(int value) {
     const auto wide = static_cast<std::int64_t>(value);
     const std::int64_t magnitude = wide < 0 ? -wide : wide;
-    std::string out = magnitude < 10 ? "0" + std::to_string(magnitude) : std::to_string(magnitude);
-    return wide < 0 ? "-" + out : out;
+    std::string out;
+    if (wide < 0) {
+        out.push_back('-');
+    }
+    if (magnitude < 10) {
+        out.push_back('0');
+    }
+    out.append(std::to_string(magnitude));
+    return out;
 }
 
 int TextUtil::TruncToInt(double value) {
