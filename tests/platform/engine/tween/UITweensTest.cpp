@@ -151,5 +151,22 @@ TEST(UITweens, GoldCounterAndTypewriterWriteTheText) {
     EXPECT_EQ(engine.Tweens().ActiveCount(), 0u) << "a counter on a destroyed text is dropped";
 }
 
+TEST(UITweens, ATweenDelayedCallStartedAfterACounterWritesLastAtTheSameInstant) {
+    // A skill slot: the seconds count s -> 0 over s + 0.2, and at s + 0.2 the text empties (ready).
+    // Both fall due in one tween pass; creation order lets the empty text win over the final "0".
+    Engine engine;
+    auto* seconds = engine.CreateObject("Sec")->AddComponent<Text>();
+    const double s = 3.0;
+    UITweens::Counter(*seconds, 3, 0, s + 0.2, Clock::Scaled, false).SetEase(Ease::Linear);
+    engine.Tweens().DelayedCall(seconds, s + 0.2, Clock::Scaled, [seconds] { seconds->SetText(""); });
+    for (int frame = 1; frame < 192; ++frame) {  // s + 0.2 is the 192nd sixtieth
+        engine.Step(1.0 / 60.0);
+    }
+    EXPECT_EQ(seconds->GetText(), "0");
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(seconds->GetText(), "");
+    EXPECT_EQ(engine.Tweens().ActiveCount(), 0u);
+}
+
 }  // namespace
 }  // namespace dg
