@@ -111,7 +111,7 @@ private:
     Time m_time;
     MainThreadQueue m_queue;
     Scheduler m_scheduler{m_time};
-    TweenSystem m_tweens;
+    TweenSystem m_tweens{m_time};
     AnimatorSystem m_animators;
     Physics2D m_physics;
     UIMeshSystem m_uiMeshes;
