@@ -303,6 +303,7 @@ void Engine::Destroy(GameObject* object) {
     if (!object || object->m_destroying) {
         return;
     }
+    object->m_destroyRequested = true;
     m_destroyQueue.push_back(object->GetHandle());
 }
 

@@ -151,6 +151,15 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     m_engine.RegisterComponent(raw);
 }
 
+bool GameObject::IsDestroyRequested() const {
+    for (const GameObject* o = this; o; o = o->m_parent) {
+        if (o->m_destroyRequested || o->m_destroying) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int GameObject::SendMessage(std::string_view name, const MessageArg& arg) {
     int count = 0;
     for (std::size_t i = 0; i < m_components.size(); ++i) {

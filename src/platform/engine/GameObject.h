@@ -52,6 +52,9 @@ public:
     [[nodiscard]] const Transform& GetTransform() const { return m_transform; }
     [[nodiscard]] Engine& GetEngine() const { return m_engine; }
     [[nodiscard]] bool IsDestroying() const { return m_destroying; }
+    // True from the moment Destroy is called on this object or an ancestor until it is carried out at the
+    // end of the frame: work that would act on a doomed object (further animation events) stops here.
+    [[nodiscard]] bool IsDestroyRequested() const;
     [[nodiscard]] std::uint64_t CreationOrder() const { return m_creationOrder; }
 
     template <class T, class... Args>
@@ -147,6 +150,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_destroying = false;
+    bool m_destroyRequested = false;
     bool m_constructing = false;  // inside an Instantiate: lifecycle calls wait for the whole tree
     std::uint64_t m_creationOrder = 0;
     GameObject* m_parent = nullptr;
