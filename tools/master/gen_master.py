@@ -10,11 +10,12 @@ hand edit.
 """
 
 import json
-import math
 import os
 import sys
 
-from master_roster import (BANNER_ELEMENT, ITEMS, N_CHARS, N_WEAPONS, NOT_DROPPED, R_CHARS, R_WEAPONS,
+sys.dont_write_bytecode = True  # keep the tool folder free of caches
+
+from master_roster import (ITEMS, N_CHARS, N_WEAPONS, NOT_DROPPED, R_CHARS, R_WEAPONS,
                            SR_CHARS, SR_WEAPONS, UR_CHARS, UR_WEAPONS, WEAPON_KINDS, WARRIOR, WIZARD, MONK,
                            THIEF, FIRE, LEAF, WATER, DARK, LIGHT, NONE)
 import master_world as world
