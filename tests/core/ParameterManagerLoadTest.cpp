@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -77,7 +78,8 @@ TEST(ParameterManagerLoadTest, BrokenFilesAreReportedWithFileAndEntry) {
 // An installed copy points the game at its own data folder; a folder that does not hold the
 // tables leaves the store refusing to play, with the reasons, and an empty set for any manager.
 TEST(ParameterManagerLoadTest, DataFolderOverrideAndRefusalOfAFailedLoad) {
-    const auto empty = std::filesystem::temp_directory_path() / "dg_master_override_test";
+    const auto empty =
+        std::filesystem::temp_directory_path() / ("dg_master_override_" + std::to_string(getpid()));
     std::filesystem::create_directories(empty / "master");
     ASSERT_EQ(setenv("DG_DATA_DIR", empty.c_str(), 1), 0);
     MasterStore::Reset();
