@@ -1,0 +1,71 @@
+#include "core/master/MasterStore.h"
+
+#include <cstdlib>
+
+#include "core/master/ContentCheck.h"
+#include "core/master/MasterLoader.h"
+#include "core/master/MasterTables.h"
+
+namespace dg {
+
+namespace {
+
+struct State {
+    bool loaded = false;
+    std::shared_ptr<const MasterTables> tables;
+    std::vector<ContentError> errors;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+std::filesystem::path MasterStore::DataDir() {
+    if (const char* dir = std::getenv("DG_DATA_DIR"); dir && *dir) {
+        return dir;
+    }
+    return DG_DATA_DIR;
+}
+
+bool MasterStore::Load() {
+    State& s = S();
+    if (!s.loaded) {
+        MasterLoadResult result = MasterLoader::Load(MasterDir());
+        if (result.Ok()) {
+            result.errors = ContentCheck::Run(result.tables, ContentRequirements::Game());
+        }
+        s.errors = std::move(result.errors);
+        // A set with problems is never handed out: a bad row index would crash a reader later,
+        // far from the data that caused it.
+        s.tables = s.errors.empty() ? std::make_shared<const MasterTables>(std::move(result.tables))
+                                    : std::make_shared<const MasterTables>();
+        s.loaded = true;
+    }
+    return s.errors.empty();
+}
+
+const std::vector<ContentError>& MasterStore::Errors() {
+    Load();
+    return S().errors;
+}
+
+std::shared_ptr<const MasterTables> MasterStore::Tables() {
+    Load();
+    return S().tables;
+}
+
+void MasterStore::Install(std::shared_ptr<const MasterTables> tables) {
+    State& s = S();
+    s.tables = tables ? std::move(tables) : std::make_shared<const MasterTables>();
+    s.errors.clear();
+    s.loaded = true;
+}
+
+void MasterStore::Reset() {
+    S() = State{};
+}
+
+}  // namespace dg

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/master/ContentError.h"
+
+namespace dg {
+
+struct MasterTables;
+
+// The master tables for the whole process: read from data/master/ and checked the first time
+// anything asks, then kept until the process ends. Every ParameterManager of every scene reads the
+// same tables, so a scene change costs no loading.
+//
+// The data folder is the DG_DATA_DIR environment variable when set (an installed copy), else the
+// source tree's data/ that the build names. Main thread only.
+class MasterStore {
+public:
+    MasterStore() = delete;
+
+    // Loads on the first call. False when the tables could not be read or failed the content
+    // check; Errors() then says why, and Tables() is an empty set that nothing should play on.
+    static bool Load();
+    static const std::vector<ContentError>& Errors();
+    static std::shared_ptr<const MasterTables> Tables();
+
+    // Puts a given set in place of the files (tests with small fixtures); no check is run on it.
+    static void Install(std::shared_ptr<const MasterTables> tables);
+    // Forgets the loaded set, so the next call loads again (tests). Managers already made keep
+    // the tables they hold.
+    static void Reset();
+
+    static std::filesystem::path DataDir();
+    static std::filesystem::path MasterDir() { return DataDir() / "master"; }
+};
+
+}  // namespace dg
