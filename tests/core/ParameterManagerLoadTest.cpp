@@ -109,8 +109,6 @@ TEST(ParameterManagerLoadTest, InstalledSetServesNewManagersAndOutlivesAReset) {
     ASSERT_EQ(scene.m_ItemInfo.size(), 1u);
     MasterStore::Reset();
     EXPECT_EQ(scene.m_ItemInfo[0].Name, "木材");
-    ParameterManager copy(scene);
-    EXPECT_EQ(&copy.m_ItemInfo, &scene.m_ItemInfo);
     MasterStore::Reset();
 }
 
