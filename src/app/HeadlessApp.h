@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ScenarioHost.h"
@@ -18,8 +19,9 @@ public:
     explicit HeadlessApp(const CommandLine& options);
     ~HeadlessApp() override;
 
-    // Builds the first scene.
-    void Boot();
+    // Loads the content and builds the first scene; false (with BootErrors) when the content is broken.
+    bool Boot();
+    [[nodiscard]] const std::vector<std::string>& BootErrors() const { return m_bootErrors; }
     // Runs a scenario file; returns the exit code.
     int RunScript(const std::string& path);
     // Runs that many simulated seconds.
@@ -40,6 +42,7 @@ private:
     CommandLine m_options;
     Engine m_engine;
     std::unique_ptr<GamePlatform> m_platform;  // after the engine: its services post to the engine's queue
+    std::vector<std::string> m_bootErrors;
 };
 
 }  // namespace dg

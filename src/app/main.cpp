@@ -28,7 +28,12 @@ int main(int argc, char** argv) {
         std::cerr << "dungeon-guild: " << app.Error() << '\n';
         return 2;
     }
-    app.Boot();
+    if (!app.Boot()) {
+        for (const auto& e : app.BootErrors()) {
+            std::cerr << "dungeon-guild: " << e << '\n';
+        }
+        return 2;
+    }
     if (options.script) {
         return app.RunScript(*options.script);
     }
