@@ -7,6 +7,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
+#include "battle/BattleRunFile.h"
 #include "core/master/MasterStore.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
@@ -57,6 +58,15 @@ bool HeadlessApp::Boot() {
         return false;
     }
     RegisterGameScenes(m_engine);
+    if (m_options.battle) {
+        std::string error;
+        if (!BattleRunFile::Load(*m_options.battle, error)) {
+            m_bootErrors.push_back(error);
+            return false;
+        }
+        m_engine.Scenes().LoadSceneImmediate("Game");
+        return true;
+    }
     m_engine.Scenes().LoadSceneImmediate(FirstSceneName(m_engine));
     return true;
 }
