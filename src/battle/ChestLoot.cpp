@@ -108,8 +108,15 @@ int ChestLoot::WeponChests() {
 }
 
 bool ChestLoot::IsOpened(int slot) const {
+    return OpenedIcon(slot) != nullptr;
+}
+
+const std::string* ChestLoot::OpenedIcon(int slot) const {
     const int items = ItemChests();
-    return slot < items ? slot < m_openedItems : slot - items < m_openedWepons;
+    if (slot < 0) {
+        return nullptr;
+    }
+    return slot < items ? At(m_itemIcons, slot) : At(m_weponIcons, slot - items);
 }
 
 std::vector<ChestLoot::BonusRow> ChestLoot::ResolveBonus(const ParameterManager& prm) {
@@ -211,7 +218,9 @@ std::vector<ChestLoot::Chest> ChestLoot::Open(const ParameterManager& prm, SaveF
     const int items = ItemChests();
     const int wepons = WeponChests();
     std::vector<Chest> chests;
-    if (m_opened && m_openedItems >= items && m_openedWepons >= wepons) {
+    const int openedItems = static_cast<int>(m_itemIcons.size());
+    const int openedWepons = static_cast<int>(m_weponIcons.size());
+    if (m_opened && openedItems >= items && openedWepons >= wepons) {
         return chests;
     }
 
@@ -239,22 +248,24 @@ std::vector<ChestLoot::Chest> ChestLoot::Open(const ParameterManager& prm, SaveF
         }
     };
 
-    for (int s = m_openedItems; s < items; ++s) {
+    for (int s = openedItems; s < items; ++s) {
         const auto u = static_cast<std::size_t>(s);
         Chest chest{s, {}};
         if (const DROP_ITEM* r = ItemRow(prm, DropData::m_DropItemID[u], DropData::m_DropItemIDX[u])) {
             take(r->item);
             chest.icon = ItemIcon(prm, r->item);
         }
+        m_itemIcons.push_back(chest.icon);
         chests.push_back(chest);
     }
-    for (int j = m_openedWepons; j < wepons; ++j) {
+    for (int j = openedWepons; j < wepons; ++j) {
         const auto u = static_cast<std::size_t>(j);
         Chest chest{items + j, {}};
         if (const auto w = WeponOf(prm, DropData::m_DropWeponID[u], DropData::m_DropWeponIDX[u])) {
             DropData::m_Wepon.push_back(*w);
             chest.icon = WeponDetail(prm, w->rare, w->idx)->Icon;
         }
+        m_weponIcons.push_back(chest.icon);
         chests.push_back(chest);
     }
     if (!m_opened) {
@@ -266,8 +277,6 @@ std::vector<ChestLoot::Chest> ChestLoot::Open(const ParameterManager& prm, SaveF
             take(kind);
         }
     }
-    m_openedItems = items;
-    m_openedWepons = wepons;
     m_opened = true;
 
     if (currencyAdded) {

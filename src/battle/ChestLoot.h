@@ -66,12 +66,14 @@ public:
     [[nodiscard]] static int ItemChests();
     [[nodiscard]] static int WeponChests();
     [[nodiscard]] bool IsOpened(int slot) const;
+    // What an opened chest showed; null while the chest at that slot is still closed.
+    [[nodiscard]] const std::string* OpenedIcon(int slot) const;
     [[nodiscard]] bool AnyOpened() const { return m_opened; }
 
 private:
-    int m_openedItems = 0;   // item drops already handed out
-    int m_openedWepons = 0;  // weapon drops already handed out
-    bool m_opened = false;   // the bonus went in and the pending loot was written at least once
+    std::vector<std::string> m_itemIcons;   // per item drop already handed out, what it held
+    std::vector<std::string> m_weponIcons;  // per weapon drop already handed out
+    bool m_opened = false;  // the bonus went in and the pending loot was written at least once
 };
 
 }  // namespace dg

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/EN_P_STATE.h"
+#include "battle/GameTutorial.h"
 #include "battle/StageManager.h"
 #include "core/BonusDropData.h"
 #include "core/Common.h"
@@ -55,6 +56,7 @@ void MainGameManager::Awake() {
     RegisterHandler("BTN_VIT", &MainGameManager::BTN_VIT);
     RegisterHandler("BTN_SKIL1", &MainGameManager::BTN_SKIL1);
     RegisterHandler("BTN_SKIL2", &MainGameManager::BTN_SKIL2);
+    RegisterEndHandlers();
 }
 
 void MainGameManager::Trace(std::string line) {
@@ -114,6 +116,9 @@ void MainGameManager::Start() {
 
     // 5. Weapon instant death.
     m_DeathPer = BattleRules::DeathPer(mode);
+
+    // 6, 8. The result and game-over screens.
+    ResetEndScreens();
 
     // 7. The run's loot holders; the resolved lists wait for the home scene to take them in.
     DropData::m_DropItemID.clear();
@@ -295,7 +300,12 @@ void MainGameManager::ALL_Walk() {
     }
     const bool first = m_Save != nullptr ? m_Save->GetBool(Common::KEY_FIRST_GM, true) : true;
     if (first) {
-        GetEngine().GetScheduler().Schedule(this, 1.0, Clock::Real, [this] { Trace("tutorial-open"); });
+        GetEngine().GetScheduler().Schedule(this, 1.0, Clock::Real, [this] {
+            if (GameTutorial* tutorial = m_tutorial.Get()) {
+                tutorial->PUB_Open();
+            }
+            Trace("tutorial-open");
+        });
     }
     const std::string_view toast = BattleRules::HandicapToast(m_run);
     if (!toast.empty()) {

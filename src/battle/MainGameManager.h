@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "battle/BattleRules.h"
 #include "battle/BattleTrace.h"
+#include "battle/ChestLoot.h"
 #include "battle/EnemyDamage.h"
 #include "battle/ST_GAME_PARTY_UI.h"
 #include "battle/ST_PARTY_PRM.h"
@@ -21,14 +23,17 @@
 
 namespace dg {
 
+struct BackendError;
 class BossMonsterAI;
 class CanvasGroup;
 class GameObject;
+class GameTutorial;
 class Image;
 class MidleBossMonsterAI;
 class MonsterAI;
 class ParameterManager;
 class SaveFile;
+class SceneLoadOperation;
 class StageManager;
 class Text;
 class UIWindow;
@@ -39,6 +44,9 @@ class UIWindow;
 //   MainGameManagerParty.cpp       the member build (CharSetUp)
 //   MainGameManagerAttacks.cpp     engagement, stances, member hits and magic, the battle sensors' calls
 //   MainGameManagerLoop.cpp        the fixed step: formation and the party's march
+//   MainGameManagerPause.cpp       pause and resume, the game speed, the retire button
+//   MainGameManagerClear.cpp       the drop counter, the stage clear, the result screen and the chests
+//   MainGameManagerGameOver.cpp    the game over, the endless post, the end button and the way home
 //   MainGameManagerHooks.cpp       the operations of the combat rules, the bosses and the end of a run
 //                                  that the monsters and the spawner already call; each records its call
 //                                  in the trace and keeps the run going until its own behaviour lands
@@ -202,6 +210,68 @@ public:
     Ref<GameObject> m_GameOverWind, m_ClearWind;
     SaveFile* m_Save = nullptr;  // the process's save file, handed over by the scene builder
 
+    // =========================== the end of a run ===========================
+    // Pause, game speed and retire (MainGameManagerPause.cpp).
+    void BTN_Pose();
+    void BTN_Play();
+    void BTN_GameEnd();
+    void BTN_GameSpeed();
+    void OnApplicationPause(bool paused) override;
+    // Stage clear, result screen and chests (MainGameManagerClear.cpp).
+    void SaveExp();
+    void ClearView();
+    void GetExpLoop();
+    void BTN_Chest();
+    void PUB_Double();
+    void BTN_ChestOpen();
+    // Game over, ranking post and return (MainGameManagerGameOver.cpp).
+    void GetExpLoopGameOver();
+    void UpdatePlayerStatistics();
+    void OnUpdatePlayerStatisticsSuccess();
+    void OnUpdatePlayerStatisticsFailure(const BackendError& error);
+    void RegistPartyData();
+    void RegistRank(int rank);
+    void BTN_End();
+    void EndToLoad();
+    void WaiteLoad();
+    // Whichever of the stage clear and the game over came first ended the run; the other does nothing.
+    [[nodiscard]] bool RunEnded() const { return m_runEnded; }
+    // Menu sounds of the battle (EN_SE: 0 click, 1 close), beside the battle sounds of PUB_PlayGSE.
+    void PlaySE(int se);
+    // The battle start's reset of the result and game-over screens, and the end handlers' names.
+    void ResetEndScreens();
+    void RegisterEndHandlers();
+
+    // Result screen (scene data).
+    std::array<Ref<GameObject>, 4> m_Bonus{};
+    std::array<Ref<Image>, 4> m_BonusCharImgs{}, m_BonusChestImgs{};
+    std::array<Ref<Text>, 4> m_BonusLucs{};
+    Prefab m_DropResult;  // one result slot: a root image with one child image
+    Ref<GameObject> m_DropResultTra;
+    std::vector<Ref<GameObject>> m_DropResultList;  // the chest slots, item chests first
+    std::vector<Ref<Image>> m_DropResultImgList;
+    std::string m_LoChestSpr, m_HiChestSpr;  // closed item chest, closed weapon chest
+    Ref<Image> m_GameClearWind;
+    Ref<Image> m_ClearUpLabel, m_ClearDownLabel;
+    Ref<GameObject> m_ClearUpLabelRecTra, m_ClearDownLabelRecTra;
+    Ref<Text> m_ClearLabelText;
+    Ref<Text> m_ResultRankPointText, m_ResultGoldText, m_ResultRankText;
+    Ref<CanvasGroup> m_ResultRankPointAlp, m_ResultGoldAlp, m_ResultRankGageCan;
+    Ref<Image> m_ResultRankGage;
+    Ref<GameObject> m_ResultPanel;
+    Ref<GameObject> m_ResultBtn, m_ResultBtn2;
+    Ref<Text> m_ResultBtnText;
+    Ref<UIWindow> m_ResultDobleWind;
+    // Game-over screen (scene data; m_GameOverWind above).
+    std::vector<Ref<Text>> m_GameOverText;
+    Ref<GameObject> m_BackBtn;
+    Ref<CanvasGroup> m_GameOverGoldAlp, m_GameOverRankPointAlp, m_GameOverRankGageCan, m_GameOverGoalAlp;
+    Ref<Text> m_GameOverGoldText, m_GameOverRankPointText, m_GameOverRankText, m_GameOverGoalText;
+    Ref<Image> m_GameOverRankGage;
+    Ref<UIWindow> m_LoadLoopWind, m_MugenErrorWind;
+    Ref<UIWindow> m_RetiaWind;
+    Ref<GameTutorial> m_tutorial;
+
 private:
     void ReadRun();
     void BuildKeys();
@@ -216,6 +286,15 @@ private:
     std::string m_stageKey, m_skyKey;
     BattleTrace m_trace;
     bool m_runEnded = false;
+
+    // The end of a run (MainGameManagerClear.cpp, MainGameManagerGameOver.cpp).
+    void ScheduleReal(double seconds, std::function<void()> fn);
+    void CreateChestSlots();
+    void OpenChestSlots(const std::vector<ChestLoot::Chest>& chests);
+    [[nodiscard]] int EndlessDistance() const;
+    ChestLoot m_chests;
+    bool m_ended = false;  // the end button ran: the way home is under way
+    std::shared_ptr<SceneLoadOperation> m_load;
 };
 
 }  // namespace dg

@@ -142,14 +142,6 @@ void MainGameManager::BTN_SKIL2(int id) {
     Trace("skill " + Str(id) + " slot 2");
 }
 
-void MainGameManager::PUB_UpdateDropUI(int monsterId) {
-    ++m_MonsterKillCnt;
-    if (monsterId >= 0 && monsterId < static_cast<int>(m_MonsterKill.size())) {
-        m_MonsterKill[static_cast<std::size_t>(monsterId)] =
-            AddSat(m_MonsterKill[static_cast<std::size_t>(monsterId)], 1);
-    }
-}
-
 void MainGameManager::PUB_KillSkill() {}
 
 void MainGameManager::PUB_MonsterKilled(int monsterId, float dropBias) {
@@ -167,27 +159,6 @@ void MainGameManager::PUB_MonsterKilled(int monsterId, float dropBias) {
           Str(static_cast<int>(dropBias * 100.0f)));
     PUB_UpdateDropUI(monsterId);
     PUB_KillSkill();
-}
-
-void MainGameManager::PUB_StageClear() {
-    if (m_runEnded) {
-        return;
-    }
-    m_runEnded = true;
-    m_Exec = false;
-    Trace("stage-clear");
-}
-
-void MainGameManager::GameOver(bool retia, bool mugen) {
-    if (m_runEnded) {
-        return;
-    }
-    m_runEnded = true;
-    m_Exec = false;
-    if (StageManager* stage = m_StgMng.Get()) {
-        stage->PUB_MakeEnd();
-    }
-    Trace(std::string("game-over") + (retia ? " retia" : "") + (mugen ? " mugen" : ""));
 }
 
 int MainGameManager::PUB_GetDamegeID() {

@@ -1,5 +1,8 @@
 #include "battle/MidleBossMonsterAI.h"
 
+#include <string>
+
+#include "battle/BossCommon.h"
 #include "battle/EnemyDamage.h"
 #include "battle/MainGameManager.h"
 #include "core/ParameterManager.h"
@@ -8,12 +11,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody2D.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/tween/UITweens.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/SpriteRenderer.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/util/Random.h"
 
 namespace dg {
 
 void MidleBossMonsterAI::Awake() {
     RegisterHandler("ANM_AtkOn", &MidleBossMonsterAI::ANM_AtkOn);
+    RegisterHandler("ANM_DeathDestroy", &MidleBossMonsterAI::ANM_DeathDestroy);
 }
 
 void MidleBossMonsterAI::PUB_Init(std::shared_ptr<ParameterManager> prm_mng, std::array<ST_PARTY_PRM, 4>* pp,
@@ -33,17 +42,38 @@ void MidleBossMonsterAI::PUB_Init(std::shared_ptr<ParameterManager> prm_mng, std
     if (BoxCollider2D* atk = m_AtkCol.Get()) {
         atk->SetEnabled(false);
     }
+    if (mng != nullptr) {
+        Text* name = nullptr;
+        Image* zokusei = nullptr;
+        Image* bar = nullptr;
+        CanvasGroup* alpha = nullptr;
+        mng->PUB_SetBossLabel(name, zokusei, bar, alpha);
+        m_NameText = name;
+        m_ZokuseiImg = zokusei;
+        m_HPBar = bar;
+        m_HPAlp = alpha;
+    }
+    if (CanvasGroup* label = m_HPAlp.Get()) {
+        label->SetAlpha(0.0f);
+    }
+    // It stands where it was placed until its fight begins.
 }
 
 void MidleBossMonsterAI::PUB_Exec() {
+    // Once, and only alive: a second start would heal it back to its full (cut) HP.
     if (m_Started || m_HP <= 0) {
         return;
     }
     m_Started = true;
-    if (MainGameManager* mng = m_Mng.Get()) {
-        mng->Trace("MiddleBoss-exec " + std::to_string(m_ID));
+    BossCommon::ShowLabel(m_PrmMng.get(), m_ID, m_ZOKUSEI, m_NameText.Get(), m_ZokuseiImg.Get(),
+                          m_HPBar.Get(), m_HPAlp.Get());
+    GetEngine().GetScheduler().Schedule(this, 0.3, Clock::Scaled, [this] { PUB_Walk(); });
+    if (m_PP != nullptr) {
+        BossCommon::Apply(*m_PP, m_MAXHP, m_HP, m_HPBar.Get());
     }
-    PUB_Walk();
+    if (MainGameManager* mng = m_Mng.Get()) {
+        mng->Trace("MiddleBoss-exec " + std::to_string(m_ID) + " hp " + std::to_string(m_HP));
+    }
 }
 
 void MidleBossMonsterAI::Update() {
@@ -55,6 +85,11 @@ void MidleBossMonsterAI::Update() {
 }
 
 void MidleBossMonsterAI::PUB_Walk() {
+    // Our physics reports the party leaving when the dead boss's sensors switch off; a fallen middle
+    // boss must not walk off on that.
+    if (m_HP <= 0) {
+        return;
+    }
     if (Animator* a = m_Anim.Get()) {
         a->SetInteger("ST", 1);
     }
@@ -73,7 +108,7 @@ void MidleBossMonsterAI::PUB_Attack() {
 
 void MidleBossMonsterAI::ANM_AtkOn() {
     MainGameManager* mng = m_Mng.Get();
-    if (mng == nullptr || m_HP <= 0) {
+    if (mng == nullptr) {
         return;
     }
     int buff = -1;
@@ -90,7 +125,7 @@ void MidleBossMonsterAI::PUB_Damege(int id) {
     }
     const EnemyHit hit = EnemyDamage::NormalHit((*m_PP)[static_cast<std::size_t>(id)], m_ZOKUSEI, m_VIT,
                                                 mng->Powers(), EnemyKind::MiddleBoss, Random::Game());
-    TakeDamage(id, hit.damage);
+    TakeDamage(id, hit.damage, hit.dropBias, hit.critical);
 }
 
 int MidleBossMonsterAI::PUB_SkillDamege(int id, int SkillZokusei, int pSkill, float SkillBias,
@@ -102,7 +137,7 @@ int MidleBossMonsterAI::PUB_SkillDamege(int id, int SkillZokusei, int pSkill, fl
     const EnemyHit hit =
         EnemyDamage::SkillHit((*m_PP)[static_cast<std::size_t>(id)], SkillZokusei, pSkill, SkillBias, CltBias,
                               m_ZOKUSEI, m_VIT, mng->Powers(), EnemyKind::MiddleBoss, Random::Game());
-    TakeDamage(id, hit.damage);
+    TakeDamage(id, hit.damage, hit.dropBias, hit.critical);
     return hit.damage;
 }
 
@@ -110,22 +145,30 @@ void MidleBossMonsterAI::PUB_ABSDamege(int id, int dm) {
     if (m_HP <= 0) {
         return;
     }
-    TakeDamage(id, dm);
+    const ST_PARTY_PRM* p =
+        m_PP != nullptr && id >= 0 && id <= 3 ? &(*m_PP)[static_cast<std::size_t>(id)] : nullptr;
+    TakeDamage(id, dm, p != nullptr ? EnemyDamage::DropBias(p->WpnSkill) : 0.0f, false);
 }
 
-void MidleBossMonsterAI::TakeDamage(int id, int dm) {
-    m_HP -= dm;
+void MidleBossMonsterAI::TakeDamage(int id, int dm, float dropBias, bool critical) {
+    m_HP = BossCommon::Subtract(m_HP, dm);
+    if (Image* bar = m_HPBar.Get()) {
+        bar->SetFillAmount(static_cast<float>(m_HP) / static_cast<float>(m_MAXHP));
+    }
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("hit MiddleBoss " + std::to_string(m_ID) + " by " + std::to_string(id) + " dmg " +
-                   std::to_string(dm) + " hp " + std::to_string(m_HP));
+                   std::to_string(dm) + (critical ? " critical" : "") + " hp " + std::to_string(m_HP));
     }
     if (m_HP <= 0) {
-        Death(id);
+        Death(dropBias);
     }
 }
 
-void MidleBossMonsterAI::Death(int id) {
+void MidleBossMonsterAI::Death(float dropBias) {
     m_Move = false;
+    if (CanvasGroup* label = m_HPAlp.Get()) {
+        UITweens::Fade(*label, 0.0f, 0.5, Clock::Scaled);
+    }
     for (const Ref<BoxCollider2D>* c : {&m_BodyCol, &m_AtkCol, &m_BattleCol}) {
         if (BoxCollider2D* col = c->Get()) {
             col->SetEnabled(false);
@@ -134,14 +177,28 @@ void MidleBossMonsterAI::Death(int id) {
     if (Animator* a = m_Anim.Get()) {
         a->Play("Death");
     }
+    GetDrop(dropBias);
     if (Rigidbody2D* rb = m_rb.Get()) {
         rb->velocity = {};
     }
+    // The waves are not shortened by a middle boss.
+}
+
+void MidleBossMonsterAI::GetDrop(float bias_drop) {
+    // The same roll as an ordinary monster's.
     if (MainGameManager* mng = m_Mng.Get()) {
-        mng->Trace("kill MiddleBoss " + std::to_string(m_ID) + " by " + std::to_string(id));
-        mng->PUB_UpdateDropUI(m_ID);
-        mng->PUB_KillSkill();
+        mng->Trace("kill MiddleBoss " + std::to_string(m_ID));
+        mng->PUB_MonsterKilled(m_ID, bias_drop);
     }
+}
+
+void MidleBossMonsterAI::ANM_DeathDestroy() {
+    SpriteRenderer* spr = m_Spr.Get();
+    if (spr == nullptr) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    UITweens::Fade(*spr, 0.0f, 0.5, Clock::Scaled).OnComplete([this] { GetGameObject().SetActive(false); });
 }
 
 }  // namespace dg
