@@ -36,12 +36,14 @@ int main(int argc, char** argv) {
         }
         return 2;
     }
+    int code = 0;
     if (options.script) {
-        return app.RunScript(*options.script);
+        code = app.RunScript(*options.script);
+    } else {
+        app.RunSeconds(options.seconds);
     }
-    app.RunSeconds(options.seconds);
     if (options.battle) {
-        // The battle's event trace, for a developer watching a run.
+        // The battle's event trace, for a developer watching a run (while the battle scene is still up).
         if (dg::GameObject* root = app.GetEngine().Find("GameManager")) {
             if (auto* mng = root->GetComponent<dg::MainGameManager>()) {
                 for (const std::string& line : mng->GetTrace().Lines()) {
@@ -50,5 +52,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    return 0;
+    return code;
 }

@@ -9,6 +9,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/BattleRules.h"
 #include "battle/BossAreaSenser.h"
+#include "battle/BossContent.h"
 #include "battle/BossMonsterAI.h"
 #include "battle/DungeonLevelUpSenser.h"
 #include "battle/DungeonMonsterChangeSenser.h"
@@ -196,6 +197,7 @@ AI* BuildPlacedBoss(GameObject& stage, const char* name, int id, float x, bool i
     anim->SetController("battle/monster_melee");
     o->AddComponent<SpriteRenderer>()->SetSpriteKey("mon/" + std::to_string(id));
     ai->m_Anim = anim;
+    BossContent::Dress(*ai);
     o->SetActive(false);
     return ai;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleContent.h"
+#include "battle/BattleEndScreens.h"
 #include "battle/BattleLayers.h"
 #include "battle/BattleSenser.h"
 #include "battle/DamegeSenser.h"
@@ -215,6 +216,7 @@ void GameSceneBuilder::Build(Engine& engine) {
     mng->m_LoadImage = cover->AddComponent<CanvasGroup>();
     mng->m_LoadChar = UIBuilder::Panel(*cover, "LoadChar", {0.0f, 0.0f, 200.0f, 200.0f});
     mng->m_PoseWind = UIBuilder::AddWindow(*canvas, "PoseWind", {0.0f, 0.0f, 800.0f, 600.0f});
+    BattleEndScreens::Build(engine, *canvas, *mng);
 }
 
 void GameSceneBuilder::Register(Engine& engine) {

@@ -7,6 +7,8 @@ namespace dg {
 namespace {
 
 constexpr const char* EMPTY_SCENE = "Empty";
+constexpr const char* HOME_SCENE = "Rady";
+constexpr const char* HOME_STAND_IN = "RadyStandIn";
 
 }  // namespace
 
@@ -15,6 +17,10 @@ void RegisterGameScenes(Engine& engine) {
     // usable until then.
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
     GameSceneBuilder::Register(engine);
+    // Until the home scene lands, a stand-in that only receives the battle's switch to "Rady".
+    if (!engine.Scenes().Has(HOME_SCENE)) {
+        engine.Scenes().Register(HOME_SCENE, [](Engine& e) { e.CreateObject(HOME_STAND_IN); });
+    }
 }
 
 std::string FirstSceneName(const Engine& engine) {
