@@ -8,7 +8,11 @@
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
 #include "battle/BattleRunFile.h"
+#include "core/master/MasterStore.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/engine/anim/AnimatorControllerRegistry.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
 #include "platform/storage/SaveFile.h"
@@ -38,18 +42,33 @@ std::string HeadlessApp::Error() const {
     return m_platform->Error();
 }
 
-void HeadlessApp::Boot() {
+bool HeadlessApp::Boot() {
+    // Content first: a game on broken data would fail far from the mistake.
+    if (!MasterStore::Load()) {
+        for (const auto& e : MasterStore::Errors()) {
+            m_bootErrors.push_back(e.ToString());
+        }
+        return false;
+    }
+    for (const auto& e :
+         AnimatorControllerRegistry::Shared().LoadFolder(AnimatorControllerRegistry::DefaultFolder())) {
+        m_bootErrors.push_back(e.ToString());
+    }
+    if (!m_bootErrors.empty()) {
+        return false;
+    }
     RegisterGameScenes(m_engine);
     if (m_options.battle) {
         std::string error;
         if (!BattleRunFile::Load(*m_options.battle, error)) {
-            m_bootError = error;
-            return;
+            m_bootErrors.push_back(error);
+            return false;
         }
         m_engine.Scenes().LoadSceneImmediate("Game");
-        return;
+        return true;
     }
     m_engine.Scenes().LoadSceneImmediate(FirstSceneName(m_engine));
+    return true;
 }
 
 void HeadlessApp::StepFrame(double realDelta) {
