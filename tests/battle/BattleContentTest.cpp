@@ -79,11 +79,13 @@ TEST(BattleContent, EveryLaunchLoadsAPlayableStage) {
         const auto& mng = table[static_cast<std::size_t>(run.m_Dungeon)].mng;
         ASSERT_LT(BattleRules::SkyEntry(run), static_cast<int>(mng.size())) << label;
         ASSERT_LT(BattleRules::MusicEntry(run), static_cast<int>(mng.size())) << label;
-        EXPECT_TRUE(engine.Assets().Has(BattleRules::SkyKey(mng[static_cast<std::size_t>(BattleRules::SkyEntry(run))].sky)))
+        EXPECT_TRUE(engine.Assets().Has(
+            BattleRules::SkyKey(mng[static_cast<std::size_t>(BattleRules::SkyEntry(run))].sky)))
             << label;
 
         GameObject* instance = nullptr;
-        engine.Assets().InstantiateAsync(nullptr, key, nullptr, Vec3{}, [&](GameObject* o, AssetHandle) { instance = o; });
+        engine.Assets().InstantiateAsync(nullptr, key, nullptr, Vec3{},
+                                         [&](GameObject* o, AssetHandle) { instance = o; });
         engine.Step(1.0 / 60.0);
         engine.Step(1.0 / 60.0);
         ASSERT_NE(instance, nullptr) << label;
@@ -128,16 +130,20 @@ TEST(BattleContent, DifficultyFollowsTheMasterCurves) {
     // The waves' monsters of the first world's last stage are tougher than those of its first.
     const auto& info = MasterStore::Tables()->m_MonsterInfo;
     std::map<std::string, int> firstHp;
-    for (const char* key : {"Assets/98_Prefab/Stage/01_Main/0/ST1.prefab", "Assets/98_Prefab/Stage/01_Main/0/ST12.prefab"}) {
+    for (const char* key :
+         {"Assets/98_Prefab/Stage/01_Main/0/ST1.prefab", "Assets/98_Prefab/Stage/01_Main/0/ST12.prefab"}) {
         GameObject* instance = nullptr;
-        engine.Assets().InstantiateAsync(nullptr, key, nullptr, Vec3{}, [&](GameObject* o, AssetHandle) { instance = o; });
+        engine.Assets().InstantiateAsync(nullptr, key, nullptr, Vec3{},
+                                         [&](GameObject* o, AssetHandle) { instance = o; });
         engine.Step(1.0 / 60.0);
         engine.Step(1.0 / 60.0);
         ASSERT_NE(instance, nullptr);
-        firstHp[key] = info[static_cast<std::size_t>(instance->GetComponent<StageManager>()->m_Monsters[0].id)].Hp;
+        firstHp[key] =
+            info[static_cast<std::size_t>(instance->GetComponent<StageManager>()->m_Monsters[0].id)].Hp;
         engine.Destroy(instance);
     }
-    EXPECT_LT(firstHp["Assets/98_Prefab/Stage/01_Main/0/ST1.prefab"], firstHp["Assets/98_Prefab/Stage/01_Main/0/ST12.prefab"]);
+    EXPECT_LT(firstHp["Assets/98_Prefab/Stage/01_Main/0/ST1.prefab"],
+              firstHp["Assets/98_Prefab/Stage/01_Main/0/ST12.prefab"]);
 }
 
 }  // namespace
