@@ -11,6 +11,16 @@
 namespace dg {
 
 void ShortMessage::Awake() {
+    Hide();
+}
+
+void ShortMessage::Start() {
+    if (!m_shown) {
+        Hide();
+    }
+}
+
+void ShortMessage::Hide() {
     if (CanvasGroup* group = m_Alp.Get()) {
         group->SetAlpha(0.0f);
     }
@@ -25,6 +35,7 @@ void ShortMessage::PUB_GoodMes(std::string mes, float delay) {
 }
 
 void ShortMessage::Show(std::string mes, float delay, EN_SE se) {
+    m_shown = true;
     if (AudioManager* audio = m_AudioMng.Get()) {
         audio->PUB_PlaySE(se);
     }

@@ -22,8 +22,10 @@ public:
     // Holds of 3 s or more are cut to this.
     static constexpr double LONGEST_HOLD = 2.0;
 
-    // Hidden from the start of the scene.
+    // Hidden from the start of the scene: at Awake when the scene data is in place by then (a scene
+    // built in one batch), else at Start unless a toast was already asked for.
     void Awake() override;
+    void Start() override;
 
     // Shows mes (rich text and line breaks allowed) with the toast sound, fully visible from 0.1 s and
     // fading out from `delay` seconds after the call (2 s when delay is 3 or more).
@@ -38,6 +40,9 @@ public:
 
 private:
     void Show(std::string mes, float delay, EN_SE se);
+    void Hide();
+
+    bool m_shown = false;
 };
 
 }  // namespace dg

@@ -54,8 +54,28 @@ private:
     double m_elapsed = 0.0;
 };
 
-TEST_F(ShortMessageTest, HiddenFromTheStart) {
+TEST_F(ShortMessageTest, HiddenFromTheStartHoweverTheSceneWasBuilt) {
     EXPECT_EQ(alpha->Alpha(), 0.0f);
+
+    // Built piece by piece on a live scene: the fields arrive after Awake.
+    for (bool toastBeforeStart : {false, true}) {
+        GameObject* toast = engine.CreateObject("LateMes");
+        auto* group = toast->AddComponent<CanvasGroup>();
+        auto* late = toast->AddComponent<ShortMessage>();
+        late->m_Alp = group;
+        late->m_AudioMng = mng;
+        if (toastBeforeStart) {
+            late->PUB_Mes("early", 1.0f);
+        }
+        Step(FRAME);
+        Step(FRAME);
+        Step(FRAME);
+        if (toastBeforeStart) {
+            EXPECT_EQ(group->Alpha(), 1.0f) << "a toast asked for before Start is not hidden by it";
+        } else {
+            EXPECT_EQ(group->Alpha(), 0.0f);
+        }
+    }
 }
 
 TEST_F(ShortMessageTest, FadesInOverATenthHoldsThenFadesOutOverAFifthOnRealTime) {
