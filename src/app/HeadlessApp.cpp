@@ -72,7 +72,9 @@ bool HeadlessApp::Boot() {
 }
 
 void HeadlessApp::StepFrame(double realDelta) {
+    m_platform->BeforeFrame();
     m_engine.Step(realDelta);
+    m_platform->AfterFrame(realDelta);
 }
 
 void HeadlessApp::RunSeconds(double seconds) {
@@ -104,22 +106,40 @@ int HeadlessApp::RunScript(const std::string& path) {
     return code;
 }
 
-std::optional<std::string> HeadlessApp::ReadText(const GameObject& /*object*/) {
+std::optional<std::string> HeadlessApp::ReadText(const GameObject& object) {
+    if (const auto* field = object.GetComponent<InputField>()) {
+        return field->GetText();
+    }
+    if (const auto* text = object.GetComponent<Text>()) {
+        return text->GetText();
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> HeadlessApp::ReadSave(const std::string& /*key*/) {
-    return std::nullopt;
+std::optional<std::string> HeadlessApp::ReadSave(const std::string& key) {
+    return m_platform->Save().DescribeValue(key);
 }
 
-bool HeadlessApp::TypeIntoKeyboard(const std::string& /*text*/, std::string& error) {
-    error = "no on-screen keyboard is open";
-    return false;
+bool HeadlessApp::TypeIntoKeyboard(const std::string& text, std::string& error) {
+    ScriptedKeyboard& keyboard = m_platform->Svc().ScriptedKeys();
+    if (!keyboard.IsOpen()) {
+        error = "no on-screen keyboard is open";
+        return false;
+    }
+    keyboard.Clear();
+    keyboard.Type(text);
+    keyboard.Submit();
+    return true;
 }
 
-bool HeadlessApp::MoveServerClock(double /*hours*/, std::string& error) {
-    error = "the server clock cannot be moved in this build";
-    return false;
+bool HeadlessApp::MoveServerClock(double hours, std::string& error) {
+    LocalBackend& backend = m_platform->Backend();
+    const auto ms = static_cast<std::int64_t>(hours * 3600.0 * 1000.0);
+    if (!backend.SetClockOffsetMs(backend.Store().ClockOffsetMs() + ms)) {
+        error = "the server clock could not be moved";
+        return false;
+    }
+    return true;
 }
 
 std::string HeadlessApp::DumpTree(const std::string& path) {
