@@ -12,6 +12,7 @@ std::string CommandLineHelp() {
            "options:\n"
            "  --headless          run without a window, in simulated time, as fast as the machine allows\n"
            "  --script FILE       run the scenario in FILE; exit 0 when it passes, 1 naming the failed line\n"
+           "  --battle RUN.json   start in the battle with the run hand-over in RUN.json (developer tool)\n"
            "  --seconds S         without a script, how many simulated seconds to run (default 10)\n"
            "  --seed N            seed of the game's random stream\n"
            "  --data-dir DIR      folder for the save, the preferences and the local backend\n"
@@ -42,6 +43,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.headless = true;
         } else if (arg == "--script") {
             cl.script = value("--script");
+        } else if (arg == "--battle") {
+            cl.battle = value("--battle");
         } else if (arg == "--data-dir") {
             cl.dataDir = value("--data-dir");
         } else if (arg == "--seed") {

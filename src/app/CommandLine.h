@@ -11,6 +11,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     std::optional<std::string> script;
+    std::optional<std::string> battle;  // a run hand-over file: start in the battle scene
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     double seconds = 10.0;  // how long a headless run without a script lasts

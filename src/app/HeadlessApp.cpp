@@ -7,6 +7,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
+#include "battle/BattleRunFile.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
@@ -39,6 +40,15 @@ std::string HeadlessApp::Error() const {
 
 void HeadlessApp::Boot() {
     RegisterGameScenes(m_engine);
+    if (m_options.battle) {
+        std::string error;
+        if (!BattleRunFile::Load(*m_options.battle, error)) {
+            m_bootError = error;
+            return;
+        }
+        m_engine.Scenes().LoadSceneImmediate("Game");
+        return;
+    }
     m_engine.Scenes().LoadSceneImmediate(FirstSceneName(m_engine));
 }
 

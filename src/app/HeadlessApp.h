@@ -35,9 +35,12 @@ public:
 
     [[nodiscard]] bool Ok() const;
     [[nodiscard]] std::string Error() const;
+    // Empty unless Boot could not start (a --battle run file that does not read).
+    [[nodiscard]] const std::string& BootError() const { return m_bootError; }
 
 private:
     CommandLine m_options;
+    std::string m_bootError;
     Engine m_engine;
     std::unique_ptr<GamePlatform> m_platform;  // after the engine: its services post to the engine's queue
 };

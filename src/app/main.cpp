@@ -4,6 +4,8 @@
 #include "app/BackendTool.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#include "battle/MainGameManager.h"
+#include "platform/engine/GameObject.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "backend") {
@@ -29,9 +31,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     app.Boot();
+    if (!app.BootError().empty()) {
+        std::cerr << "dungeon-guild: " << app.BootError() << '\n';
+        return 2;
+    }
     if (options.script) {
         return app.RunScript(*options.script);
     }
     app.RunSeconds(options.seconds);
+    if (options.battle) {
+        // The battle's event trace, for a developer watching a run.
+        if (dg::GameObject* root = app.GetEngine().Find("GameManager")) {
+            if (auto* mng = root->GetComponent<dg::MainGameManager>()) {
+                for (const std::string& line : mng->GetTrace().Lines()) {
+                    std::cout << line << '\n';
+                }
+            }
+        }
+    }
     return 0;
 }

@@ -21,8 +21,12 @@ constexpr int R(EN_DUNGEON_RULE r) {
 
 const std::array<std::string, 6>& BattleRules::StageAddres() {
     static const std::array<std::string, 6> prefixes = {
-        "Assets/98_Prefab/Stage/01_Main", "Assets/98_Prefab/Stage/02_Event/ST", "Assets/98_Prefab/Stage/03_Mugen/ST",
-        "Assets/98_Prefab/Stage/04_Big/ST", "", "Assets/98_Prefab/Stage/06_Labo/ST",
+        "Assets/98_Prefab/Stage/01_Main",
+        "Assets/98_Prefab/Stage/02_Event/ST",
+        "Assets/98_Prefab/Stage/03_Mugen/ST",
+        "Assets/98_Prefab/Stage/04_Big/ST",
+        "",
+        "Assets/98_Prefab/Stage/06_Labo/ST",
     };
     return prefixes;
 }

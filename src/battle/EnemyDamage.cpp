@@ -91,8 +91,9 @@ float EnemyDamage::ElementPowerSkill(const ST_PARTY_PRM& p, int skillZokusei, co
 float EnemyDamage::ElementFactor(const ST_PARTY_PRM& p, int attackZokusei, int enemyZokusei, EnemyKind kind) {
     const float wpn = ElementRelation::WeponBonus(p.WpnSkill, enemyZokusei);
     if (p.SubZokusei == NO_ELEMENT) {
-        const bool killer = p.PushibSkill == P(EN_PUSIB_SKILL::EN69_ALL_KILLER) ||
-                            (kind != EnemyKind::Monster && p.PushibSkill == P(EN_PUSIB_SKILL::EN68_ALL_MAGIC));
+        const bool killer =
+            p.PushibSkill == P(EN_PUSIB_SKILL::EN69_ALL_KILLER) ||
+            (kind != EnemyKind::Monster && p.PushibSkill == P(EN_PUSIB_SKILL::EN68_ALL_MAGIC));
         if (killer) {
             return wpn + 2.0f;
         }
@@ -201,8 +202,8 @@ EnemyHit EnemyDamage::NormalHit(const ST_PARTY_PRM& p, int enemyZokusei, int ene
 }
 
 EnemyHit EnemyDamage::SkillHit(const ST_PARTY_PRM& p, int skillZokusei, int pSkill, float skillBias,
-                               float cltBias, int enemyZokusei, int enemyVit, const PartyPowers& w, EnemyKind kind,
-                               Random& random) {
+                               float cltBias, int enemyZokusei, int enemyVit, const PartyPowers& w,
+                               EnemyKind kind, Random& random) {
     EnemyHit hit;
     float a = PowerA(p, kind);
     a = a + ElementPowerSkill(p, skillZokusei, w, kind);

@@ -35,13 +35,13 @@ class EnemyDamage {
 public:
     // A normal hit (melee or magic impact) by member P on an enemy of element `enemyZokusei` and
     // defence `enemyVit`. Instant death is tried only on ordinary monsters.
-    static EnemyHit NormalHit(const ST_PARTY_PRM& P, int enemyZokusei, int enemyVit, const PartyPowers& powers,
-                              EnemyKind kind, Random& random);
+    static EnemyHit NormalHit(const ST_PARTY_PRM& P, int enemyZokusei, int enemyVit,
+                              const PartyPowers& powers, EnemyKind kind, Random& random);
     // A skill hit: the skill's element (-1 = the member's own), the caster's passive as the battle
     // copy holds it, the skill's power and critical biases. Never an instant death.
-    static EnemyHit SkillHit(const ST_PARTY_PRM& P, int skillZokusei, int pSkill, float skillBias, float cltBias,
-                             int enemyZokusei, int enemyVit, const PartyPowers& powers, EnemyKind kind,
-                             Random& random);
+    static EnemyHit SkillHit(const ST_PARTY_PRM& P, int skillZokusei, int pSkill, float skillBias,
+                             float cltBias, int enemyZokusei, int enemyVit, const PartyPowers& powers,
+                             EnemyKind kind, Random& random);
 
     // The parts, for the middle boss and the boss and for tests.
     static float ElementPowerNormal(const ST_PARTY_PRM& P, const PartyPowers& powers, EnemyKind kind);

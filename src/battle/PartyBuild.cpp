@@ -31,7 +31,8 @@ bool PartyBuild::UsesNearSensor(int job, int pusibSkill) {
     return melee && pusibSkill != static_cast<int>(EN_PUSIB_SKILL::EN62_BACK_THIF);
 }
 
-MemberStats PartyBuild::Compute(const ST_CHAR_DETAIL& r, const CharcterData& c, const ST_WEPON_DETAIL* q, int wLV) {
+MemberStats PartyBuild::Compute(const ST_CHAR_DETAIL& r, const CharcterData& c, const ST_WEPON_DETAIL* q,
+                                int wLV) {
     int wHP = 0;
     int wATK = 0;
     int wVIT = 0;

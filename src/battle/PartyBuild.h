@@ -20,7 +20,8 @@ struct MemberStats {
 class PartyBuild {
 public:
     // `q` is the weapon's master row and `wLV` its level, or null when the member goes without one.
-    static MemberStats Compute(const ST_CHAR_DETAIL& r, const CharcterData& c, const ST_WEPON_DETAIL* q, int wLV);
+    static MemberStats Compute(const ST_CHAR_DETAIL& r, const CharcterData& c, const ST_WEPON_DETAIL* q,
+                               int wLV);
     // The speed rule: values above 1 count half, and 1.5 is the ceiling.
     static float CapSpeed(float s);
     // Warriors and thieves fight from the near positions unless their passive sends them back.

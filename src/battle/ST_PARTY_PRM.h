@@ -22,8 +22,8 @@ struct ST_PARTY_PRM {
     int VIT = 0;
     float SPD = 0.0f;  // attack speed; the animator float "SPD" is SPD x BuffSpd
     int LUC = 0;
-    int DFE_CNT = 70;        // defence hits left
-    float BossBuff = 1.0f;   // attack factor added against middle bosses and bosses
+    int DFE_CNT = 70;       // defence hits left
+    float BossBuff = 1.0f;  // attack factor added against middle bosses and bosses
     int Skill1Sec = 0;
     int Skill2Sec = 0;
     float BuffAtk = 0.0f;  // -0.5 to 0.5

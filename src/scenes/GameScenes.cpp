@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "battle/GameSceneBuilder.h"
 #include "platform/engine/Engine.h"
 
 namespace dg {
@@ -13,6 +14,7 @@ void RegisterGameScenes(Engine& engine) {
     // The scenes of the game are added here as their builders land; the empty one keeps the runner
     // usable until then.
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
+    GameSceneBuilder::Register(engine);
 }
 
 std::string FirstSceneName(const Engine& engine) {

@@ -171,11 +171,11 @@ TEST(EnemyDamage, SkillHitSilentEyeAndDarkKing) {
     random.SetSource(&script);
     PartyPowers w;
     ST_PARTY_PRM p = Member(100, ALL);
-    EnemyHit hit = EnemyDamage::SkillHit(p, ALL, static_cast<int>(EN_PUSIB_SKILL::EN10_SIRENT_EYE), 0.0f, 0.0f,
-                                         ALL, 50, w, EnemyKind::Monster, random);
+    EnemyHit hit = EnemyDamage::SkillHit(p, ALL, static_cast<int>(EN_PUSIB_SKILL::EN10_SIRENT_EYE), 0.0f,
+                                         0.0f, ALL, 50, w, EnemyKind::Monster, random);
     EXPECT_EQ(hit.damage, 60 * 9);
-    hit = EnemyDamage::SkillHit(p, ALL, static_cast<int>(EN_PUSIB_SKILL::EN06_DARK_KING), 1.0f, 0.0f, LIGHT, 50, w,
-                                EnemyKind::Monster, random);
+    hit = EnemyDamage::SkillHit(p, ALL, static_cast<int>(EN_PUSIB_SKILL::EN06_DARK_KING), 1.0f, 0.0f, LIGHT,
+                                50, w, EnemyKind::Monster, random);
     EXPECT_EQ(hit.damage, EnemyDamage::Formula(1.5f, 1, 2.0f, 100, 50));
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "battle/ST_STAGES.h"
+#include "platform/engine/Prefab.h"
+
+namespace dg {
+
+class AssetRegistry;
+
+// The battle's content: every stage, sky and monster asset behind its key, built from
+// data/stages/stages.json (written by tools/stages/gen_stages.py from the master encounter plan) and the
+// monster rows of the master data. Loaded once per process; registering the assets in an engine's
+// registry is cheap and repeatable.
+class BattleContent {
+public:
+    struct Result {
+        bool ok = false;
+        std::string error;
+    };
+
+    // Reads the stage file of the data folder (once) and registers every key in `assets`.
+    static Result Register(AssetRegistry& assets);
+    // The scene's stage table (music and sky per stage and mode).
+    static const std::array<ST_STAGES, 6>& StageTable();
+    // Every stage key the content holds.
+    static std::vector<std::string> StageKeys();
+    // The party's magic projectile of an element.
+    static Prefab MagicTemplate(int element);
+};
+
+}  // namespace dg

@@ -1,0 +1,221 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleRules.h"
+#include "battle/BattleTrace.h"
+#include "battle/EnemyDamage.h"
+#include "battle/ST_GAME_PARTY_UI.h"
+#include "battle/ST_PARTY_PRM.h"
+#include "battle/ST_STAGES.h"
+#include "core/master/ST_CHAR_DETAIL.h"
+#include "platform/engine/AssetRegistry.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Ref.h"
+
+namespace dg {
+
+class BossMonsterAI;
+class CanvasGroup;
+class GameObject;
+class Image;
+class MidleBossMonsterAI;
+class MonsterAI;
+class ParameterManager;
+class SaveFile;
+class StageManager;
+class Text;
+class UIWindow;
+
+// The controller of the battle scene "Game". It holds every state field the battle reads or writes,
+// grouped by what uses them; the behaviour lives in one file per concern:
+//   MainGameManager.cpp            scene start, LoadMap, Rady, ALL_Walk, toasts, sounds, the trace
+//   MainGameManagerParty.cpp       the member build (CharSetUp)
+//   MainGameManagerAttacks.cpp     engagement, stances, member hits and magic, the battle sensors' calls
+//   MainGameManagerLoop.cpp        the fixed step: formation and the party's march
+//   MainGameManagerHooks.cpp       the operations of the combat rules, the bosses and the end of a run
+//                                  that the monsters and the spawner already call; each records its call
+//                                  in the trace and keeps the run going until its own behaviour lands
+class MainGameManager : public Component {
+public:
+    MainGameManager();
+    ~MainGameManager() override;
+
+    // ---- life
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // ---- set-up and flow
+    void LoadMap();
+    void Rady();
+    void ALL_Walk();
+    void CharSetUp();
+
+    // ---- party attacks, stances and battle sensors
+    void PUB_Attack(int id, GameObject* mTra, MonsterAI* ma, BossMonsterAI* ba, MidleBossMonsterAI* mba);
+    void PUB_BattleEnd(int id, GameObject* tra, MonsterAI* ma, BossMonsterAI* ba, MidleBossMonsterAI* mba);
+    void PUB_Walk(int id);
+    void PUB_Idle(int id);
+    void BTN_ATK(int id);
+    void BTN_VIT(int id);
+    void PUB_AtkOn(int id);
+    void PUB_MagicAtkOn(int id);
+    void PUB_MagicImp(int id);
+    float PUB_WpnZokuseiCheck(int skill, int you) const;
+    float PUB_GetNearX() const;
+    void PUB_SetBossLabel(Text*& nT, Image*& zI, Image*& iF, CanvasGroup*& cG);
+    void PUB_PlayGSE(int gse);
+    void PUB_Mes(std::string_view mes);
+    int PUB_GetameSpeed() const { return m_GameSpeed; }
+
+    // ---- services of the combat rules used by the monsters (element relation, target choice)
+    float PUB_ZokuseiChack(int me, int you) const;
+    int PUB_GetDamegeID();
+
+    // ---- operations of the combat rules, bosses and run end (MainGameManagerHooks.cpp)
+    void PUB_Damege(int dmg, int zokusei, int tgt_id, int buff);
+    void PUB_AbsDamege(int abs_dmg, int id);
+    void PUB_Buff(int id, int buff, bool end);
+    void PUB_HeatGimic(bool mode);
+    void PUB_PoisonGimic(bool mode);
+    void SetWeponSkill(int id);
+    void SetPusibSkill();
+    void StageGimic();
+    void SkillReset(int id, int type);
+    void BTN_SKIL1(int id);
+    void BTN_SKIL2(int id);
+    void PUB_UpdateDropUI(int monsterId);
+    void PUB_KillSkill();
+    void PUB_StageClear();
+    void GameOver(bool retia, bool mugen);
+
+    // ---- what the ordinary monsters' death paths report (drop roll and kill bookkeeping)
+    void PUB_MonsterKilled(int monsterId, float dropBias);
+
+    // ---- the party hit's inputs, as the damage formula reads them
+    [[nodiscard]] PartyPowers Powers() const;
+
+    // ---- trace
+    void Trace(std::string line);
+    [[nodiscard]] const BattleTrace& GetTrace() const { return m_trace; }
+    [[nodiscard]] RunInputs Run() const { return m_run; }
+    // The stage did not load: back home with a toast rather than a scene left under its cover.
+    void StageLoadFailed(const std::string& key);
+
+    // =========================== state fields (defaults at construction) ===========================
+    std::array<ST_PARTY_PRM, 4> m_PP{};
+    std::array<ST_CHAR_DETAIL, 4> m_CD{};
+    std::array<Prefab, 4> m_Magic{};
+    std::shared_ptr<ParameterManager> m_PrmMng;
+    Ref<StageManager> m_StgMng;
+    float m_MoveSpeed = 4.0f;
+    float m_Time = 300.0f;
+    bool m_TimeWaite = false;
+    float m_BossPos = 0.0f;
+    int m_StartPosX = 0;
+    bool m_Exec = false;
+    Color ON_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+    Color OFF_COLOR{0.5f, 0.5f, 0.5f, 1.0f};
+    std::array<Vec3, 4> NEAR_SENSER_POS{
+        {{0.15f, 0.3f, 0.0f}, {0.3f, 0.3f, 0.0f}, {0.45f, 0.3f, 0.0f}, {0.6f, 0.3f, 0.0f}}};
+    std::array<Vec3, 4> FAR_SENSER_POS{
+        {{1.65f, 0.3f, 0.0f}, {1.8f, 0.3f, 0.0f}, {1.95f, 0.3f, 0.0f}, {2.1f, 0.3f, 0.0f}}};
+    Color LVIT_COLOR{0.0f, 0.8f, 1.0f, 1.0f};
+    Color MVIT_COLOR{1.0f, 0.8f, 0.0f, 1.0f};
+    Color SVIT_COLOR{0.8f, 0.0f, 0.0f, 1.0f};
+    int m_NearCnt = 0;
+    int m_FarCnt = 0;
+    bool m_tap = false;
+    bool m_ChestCheck = false;
+    int m_MonsterKillCnt = 0;
+    float m_HeatTime = 0.0f;
+    bool m_HeatDamege = false;
+    float m_PoisonTime = 1.0f;
+    bool m_PoisonDamege = false;
+    int m_GameSpeed = 1;
+    float m_SkillDeathPer = 0.0f;
+    float m_DeathPer = 0.0f;
+    float m_DarkPower = 0.0f;
+    float m_LightPower = 0.0f;
+    float m_FirePower = 0.0f;
+    float m_LeafPower = 0.0f;
+    float m_WaterPower = 0.0f;
+    float m_RareDropUp = 0.0f;
+    bool m_FullSloto = false;
+    bool m_Reborn20 = false;
+    bool m_Exp2x = false;
+    bool m_FireSkill2x = false;
+    bool m_LeafSkill2x = false;
+    bool m_WaterSkill2x = false;
+    std::array<bool, 4> m_AutoHeal{};
+    std::array<bool, 4> m_RdmAutoHeal{};
+    std::array<bool, 4> m_RdmAutoHeal2{};
+    bool m_AutoHealExec = false;
+    float m_RdmAutoHealSec = 0.0f;
+    float m_RdmAutoHealSec2 = 0.0f;
+    int m_BuffTime = 0;
+    int m_ZokuseiBias = 1;
+    bool m_HPNoneActive = false;
+    bool m_HPTotal = false;
+    int m_TotalHP = 0;
+    int m_TotalMAXHP = 0;
+    int m_Tmprank = 1;
+    int m_Tmpexp = 0;
+    int m_Tmpnow_exp = 0;
+    int m_Tmpnext_exp = 0;
+    std::vector<int> m_MonsterKill;
+    std::array<int, 80> m_PushibSkillCnt{};
+    std::array<int, 4> m_PushibDeg{1, 2, 4, 8};
+    std::array<std::string, 6> m_StageAddres = BattleRules::StageAddres();
+    std::string m_SkyAddres = BattleRules::SkyAddres();
+
+    // =========================== scene data ===========================
+    std::array<ST_STAGES, 6> m_StageMngers{};
+    std::array<ST_GAME_PARTY_UI, 4> m_PartyUI{};
+    std::array<Prefab, 6> m_MagicEFs{};  // one magic projectile per element
+    Ref<GameObject> m_MapParent, m_SkyParent;
+    Ref<GameObject> m_MyPos;  // the party's reference point: its x is the distance walked
+    Ref<Text> m_TitleText, m_StageNameText;
+    Ref<CanvasGroup> m_Title;      // stage title group
+    Ref<GameObject> m_LoadChar;    // loading character
+    Ref<CanvasGroup> m_LoadImage;  // loading cover
+    Ref<GameObject> m_GoalLabel, m_MugenLabel, m_TimerObj;
+    Ref<Text> m_TimerText, m_GoalKmText, m_MugenKmText, m_GameSpeedText;
+    Ref<Text> m_DropItemText, m_DropWeponText, m_DropGoldText;  // the drop counters
+    Ref<GameObject> m_TotalHPObj;
+    Ref<Text> m_TotalHPText, m_TotalMAXHPText;
+    Ref<Image> m_TotalHPGage;
+    // The boss label shared by every middle boss and the boss.
+    Ref<Text> m_NameText;
+    Ref<Image> m_ZokuseiImg;
+    Ref<Image> m_HPBar;
+    Ref<CanvasGroup> m_HPAlp;
+    Ref<GameObject> m_SafeTra;  // parent of the tap effects
+    Ref<UIWindow> m_PoseWind;
+    Ref<GameObject> m_GameOverWind, m_ClearWind;
+    SaveFile* m_Save = nullptr;  // the process's save file, handed over by the scene builder
+
+private:
+    void ReadRun();
+    void BuildKeys();
+    void OnStageLoaded(GameObject* instance, AssetHandle handle);
+    void OnSkyLoaded(GameObject* instance);
+    void CoverFaded();
+    void SetST(int id, int st);
+    void MarchFormation();
+
+    RunInputs m_run;
+    AssetHandle m_stageHandle;
+    std::string m_stageKey, m_skyKey;
+    BattleTrace m_trace;
+    bool m_runEnded = false;
+};
+
+}  // namespace dg

@@ -1,0 +1,295 @@
+// The member build: the four members of the run from the run holder's records and the master rows.
+
+#include "battle/EN_P_STATE.h"
+#include "battle/MainGameManager.h"
+#include "battle/PartyBuild.h"
+#include "core/DungeonData.h"
+#include "core/ParameterManager.h"
+#include "core/enums/EN_DUNGEON_RULE.h"
+#include "core/records/CharcterData.h"
+#include "core/records/WeponData.h"
+#include "platform/engine/BoxCollider2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace dg {
+namespace {
+
+constexpr int R(EN_DUNGEON_RULE r) {
+    return static_cast<int>(r);
+}
+
+void SetText(const Ref<Text>& t, std::string s) {
+    if (Text* text = t.Get()) {
+        text->SetText(std::move(s));
+    }
+}
+void Fill(const Ref<Image>& i, float f) {
+    if (Image* image = i.Get()) {
+        image->SetFillAmount(f);
+    }
+}
+void Tint(const Ref<Image>& i, Color c) {
+    if (Image* image = i.Get()) {
+        image->SetColor(c);
+    }
+}
+void Sprite(const Ref<Image>& i, const std::vector<std::string>& table, int index) {
+    if (Image* image = i.Get()) {
+        if (index >= 0 && index < static_cast<int>(table.size())) {
+            image->SetSpriteKey(table[static_cast<std::size_t>(index)]);
+        }
+    }
+}
+void Enable(const Ref<Image>& i, bool on) {
+    if (Image* image = i.Get()) {
+        image->SetEnabled(on);
+    }
+}
+void Interactable(const Ref<Button>& b, bool on) {
+    if (Button* button = b.Get()) {
+        button->SetEnabled(on);
+    }
+}
+void Alpha(const Ref<CanvasGroup>& g, float a) {
+    if (CanvasGroup* group = g.Get()) {
+        group->SetAlpha(a);
+    }
+}
+void Show(const Ref<GameObject>& o, bool on) {
+    if (GameObject* g = o.Get()) {
+        g->SetActive(on);
+    }
+}
+void ShowText(const Ref<Text>& t, bool on) {
+    if (Text* text = t.Get()) {
+        text->GetGameObject().SetActive(on);
+    }
+}
+
+// The master row of a handed-over record, or null when its rarity or row is out of the tables.
+template <class Info>
+auto RowOf(const std::vector<Info>& tables, int rare, int idx) -> decltype(&tables[0].get[0]) {
+    if (rare < 0 || rare >= static_cast<int>(tables.size())) {
+        return nullptr;
+    }
+    const auto& rows = tables[static_cast<std::size_t>(rare)].get;
+    if (idx < 0 || idx >= static_cast<int>(rows.size())) {
+        return nullptr;
+    }
+    return &rows[static_cast<std::size_t>(idx)];
+}
+
+}  // namespace
+
+void MainGameManager::CharSetUp() {
+    const int rule = m_run.m_Rule;
+    for (int i = 0; i < 4; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        ST_PARTY_PRM& p = m_PP[u];
+        ST_GAME_PARTY_UI& ui = m_PartyUI[u];
+        const CharcterData* c = DungeonData::m_PartyData[u].get();
+        const ST_CHAR_DETAIL* r = c != nullptr ? RowOf(m_PrmMng->m_CharInfo, c->m_Rare, c->m_Idx) : nullptr;
+        static const CharcterData NO_CHAR;
+        static const ST_CHAR_DETAIL NO_ROW;
+        if (r == nullptr) {
+            // A record that does not resolve to a master row fights as an empty member rather than
+            // reading past a table.
+            Trace("member " + std::to_string(i) + " has no master row");
+        }
+        const CharcterData& cc = c != nullptr ? *c : NO_CHAR;
+        const ST_CHAR_DETAIL& rr = r != nullptr ? *r : NO_ROW;
+
+        // 1. The member's copy of its master row, and its animator.
+        m_CD[u] = rr;
+        if (Animator* a = ui.anim.Get(); a != nullptr && !rr.Anim.empty()) {
+            if (!a->SetController(rr.Anim)) {
+                Trace("member " + std::to_string(i) + " animator missing " + rr.Anim);
+            }
+        }
+
+        // 2 to 7. Stats with the weapon's part, the potion points and the caps.
+        const ST_WEPON_DETAIL* q = nullptr;
+        int wLV = 0;
+        if (cc.m_WeponId != "null") {
+            const WeponData* w = DungeonData::m_WeponData[u].get();
+            if (w != nullptr) {
+                q = RowOf(m_PrmMng->m_WeponInfo, w->m_Rare, w->m_Idx);
+                wLV = w->m_LV;
+            }
+        }
+        const MemberStats s = PartyBuild::Compute(rr, cc, q, wLV);
+        p.MAXHP = s.MAXHP;
+        p.HP = s.MAXHP;
+        p.Death = false;
+        p.DFE_CNT = 70;
+        p.ATK = s.ATK;
+        p.VIT = s.VIT;
+        p.SPD = s.SPD;
+        p.LUC = s.LUC;
+
+        // 8. The rest of the record.
+        p.Set = true;
+        p.ST = static_cast<int>(EN_P_STATE::IDLE);
+        p.ModeAtk = true;
+        p.VitWite = false;
+        p.Job = rr.Job;
+        p.Zokusei = rr.zokusei;
+        p.SubZokusei = -1;
+        p.CharTra = ui.CharTra;
+        p.Skill1Sec = rr.Skill1Sec;
+        p.Skill2Sec = rr.Skill2Sec;
+        p.MonsterTra.clear();
+        p.ma.clear();
+        p.mba.clear();
+        p.ba.clear();
+        p.BuffAtk = 0.0f;
+        p.BuffVit = 0.0f;
+        p.BuffSpd = 1.0f;
+        p.BuffPoizon = 0;
+        p.BuffAtkSec = p.BuffVitSec = p.BuffSpdSec = p.BuffPoizonSec = p.AutoHealSec = 0.0f;
+
+        // 9. Widgets.
+        SetText(ui.Name, rr.Name);
+        SetText(ui.LV, std::to_string(cc.m_LV));
+        if (Image* icon = ui.Icon.Get()) {
+            icon->SetSpriteKey(rr.Icon);
+        }
+        Sprite(ui.JobMat, m_PrmMng->m_JobMat, p.Job);
+        SetText(ui.MAXHPText, "/" + std::to_string(p.MAXHP));
+        SetText(ui.HPText, std::to_string(p.HP));
+        Enable(ui.Waza1ZokuseiIcon, p.Skill1Sec >= 1);
+        if (p.Skill1Sec >= 1) {
+            Sprite(ui.Waza1ZokuseiIcon, m_PrmMng->m_ZokuseiSprite, rr.Skill1Zokusei);
+        }
+        SetText(ui.Waza1Text, rr.Skill1Name);
+        SetText(ui.Waza1MesText, rr.Skill1Mes);
+        SetText(ui.Waza1SecText, p.Skill1Sec < 1 ? "" : std::to_string(p.Skill1Sec));
+        Enable(ui.Waza2ZokuseiIcon, p.Skill2Sec >= 1);
+        if (p.Skill2Sec >= 1) {
+            Sprite(ui.Waza2ZokuseiIcon, m_PrmMng->m_ZokuseiSprite, rr.Skill2Zokusei);
+        }
+        SetText(ui.Waza2Text, rr.Skill2Name);
+        SetText(ui.Waza2MesText, rr.Skill2Mes);
+        SetText(ui.Waza2SecText, p.Skill2Sec < 1 ? "" : std::to_string(p.Skill2Sec));
+        Fill(ui.HPGage, p.MAXHP > 0 ? static_cast<float>(p.HP) / static_cast<float>(p.MAXHP) : 0.0f);
+        Fill(ui.Skill1Gage, 1.0f);
+        Fill(ui.Skill2Gage, 1.0f);
+        Sprite(ui.ZokuseiUIImg, m_PrmMng->m_ZokuseiSprite, p.Zokusei);
+        for (const Ref<Image>* icon :
+             {&ui.BuffAtkUIImg, &ui.BuffVitUIImg, &ui.BuffSpdUIImg, &ui.BuffPoizonUIImg, &ui.BuffHeatUIImg}) {
+            Enable(*icon, false);
+        }
+        Tint(ui.AtkBtn, ON_COLOR);
+        Tint(ui.VitBtn, OFF_COLOR);
+
+        // 10. Buttons by rule.
+        if (rule == R(EN_DUNGEON_RULE::EN06_NOUSE_VIT)) {
+            Interactable(ui.VitBtnFunc, false);
+            Alpha(ui.VitBtnAlp, 0.7f);
+            Show(ui.VitBtnLock, true);
+            Interactable(ui.Skill2BtnFunc, true);
+            ShowText(ui.Waza2SecText, true);
+            Show(ui.Skill2BtnLock, false);
+        } else if (rule == R(EN_DUNGEON_RULE::EN16_SKILL2_NONE)) {
+            Interactable(ui.VitBtnFunc, true);
+            Alpha(ui.VitBtnAlp, 1.0f);
+            Show(ui.VitBtnLock, false);
+            Interactable(ui.Skill2BtnFunc, false);
+            ShowText(ui.Waza2SecText, false);
+            Show(ui.Skill2BtnLock, true);
+        } else {
+            if (rule == R(EN_DUNGEON_RULE::EN26_HP_NONE)) {
+                Fill(ui.HPGage, 1.0f);
+                Tint(ui.HPColor, Color::Black());
+                SetText(ui.HPText, "????");
+                m_HPNoneActive = true;
+            }
+            Interactable(ui.VitBtnFunc, true);
+            Alpha(ui.VitBtnAlp, 1.0f);
+            Show(ui.VitBtnLock, false);
+            Interactable(ui.Skill1BtnFunc, true);
+            ShowText(ui.Waza2SecText, true);
+            Show(ui.Skill2BtnLock, false);
+        }
+        if (rr.Skill1Type == 0) {
+            Interactable(ui.Skill1BtnFunc, false);
+        }
+        if (rr.Skill2Type == 0) {
+            Interactable(ui.Skill2BtnFunc, false);
+        }
+
+        // 11. Portrait place and size.
+        if (Image* icon = ui.Icon.Get()) {
+            icon->GetTransform().SetAnchoredPosition({rr.PosX + 75.0f, rr.PosY - 60.0f});
+            icon->GetTransform().SetSizeDelta({rr.Size, rr.Size});
+        }
+
+        // 12. Battle sensor near or far, by the master passive.
+        Vec3 offset;
+        if (PartyBuild::UsesNearSensor(p.Job, rr.PusibSkill)) {
+            offset = NEAR_SENSER_POS[static_cast<std::size_t>(m_NearCnt)];
+            ++m_NearCnt;
+        } else {
+            offset = FAR_SENSER_POS[static_cast<std::size_t>(m_FarCnt)];
+            ++m_FarCnt;
+        }
+        if (GameObject* sensor = ui.BtlSenserTra.Get()) {
+            sensor->GetTransform().SetLocalPosition(offset);
+        }
+
+        // 13 to 15.
+        m_Magic[u] =
+            (p.Zokusei >= 0 && p.Zokusei < 6) ? m_MagicEFs[static_cast<std::size_t>(p.Zokusei)] : Prefab{};
+        SetWeponSkill(i);
+        if (Animator* a = ui.anim.Get()) {
+            a->SetFloat("SPD", p.SPD);
+        }
+        if (BoxCollider2D* atk = ui.AtkCol.Get()) {
+            atk->SetEnabled(false);
+        }
+        Trace("member " + std::to_string(i) + " hp " + std::to_string(p.MAXHP) + " atk " +
+              std::to_string(p.ATK) + " vit " + std::to_string(p.VIT) + " job " + std::to_string(p.Job));
+    }
+
+    // After the loop: rule 18 silences the passives of the copies.
+    if (rule == R(EN_DUNGEON_RULE::EN19_NOT_PUSIB_SKILL)) {
+        for (ST_CHAR_DETAIL& cd : m_CD) {
+            cd.PusibSkill = 0;
+        }
+    }
+    SetPusibSkill();
+    StageGimic();
+
+    // Pooled HP.
+    if (rule == R(EN_DUNGEON_RULE::EN32_HP_TOTAL) || rule == R(EN_DUNGEON_RULE::EN39_HP_TOTAL_JOB_ALL)) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            ST_GAME_PARTY_UI& ui = m_PartyUI[i];
+            Fill(ui.HPGage, 1.0f);
+            Tint(ui.HPColor, Color::Black());
+            SetText(ui.HPText, "----");
+            Interactable(ui.VitBtnFunc, true);
+            Alpha(ui.VitBtnAlp, 1.0f);
+            Show(ui.VitBtnLock, false);
+            Interactable(ui.Skill1BtnFunc, true);
+            ShowText(ui.Waza2SecText, true);
+            Show(ui.Skill2BtnLock, false);
+            m_TotalMAXHP += m_PP[i].MAXHP;
+        }
+        m_TotalHP = m_TotalMAXHP;
+        m_HPTotal = true;
+        m_HPNoneActive = true;
+        SetText(m_TotalMAXHPText, "/" + std::to_string(m_TotalHP));
+        SetText(m_TotalHPText, std::to_string(m_TotalHP));
+        Fill(m_TotalHPGage, 1.0f);
+        Show(m_TotalHPObj, true);
+    } else {
+        Show(m_TotalHPObj, false);
+    }
+}
+
+}  // namespace dg
