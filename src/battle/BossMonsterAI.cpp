@@ -297,7 +297,7 @@ void BossMonsterAI::Death(float dropBias) {
 void BossMonsterAI::GetDrop(float bias_drop) {
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("kill Boss " + std::to_string(m_ID));
-        mng->PUB_MonsterKilled(m_ID, bias_drop);
+        mng->PUB_GetDrop(m_ID, bias_drop, EnemyKind::Boss);
     }
 }
 

@@ -25,6 +25,7 @@ namespace dg {
 
 struct BackendError;
 class BossMonsterAI;
+struct BuffChange;
 class CanvasGroup;
 class GameObject;
 class GameTutorial;
@@ -47,9 +48,6 @@ class UIWindow;
 //   MainGameManagerPause.cpp       pause and resume, the game speed, the retire button
 //   MainGameManagerClear.cpp       the drop counter, the stage clear, the result screen and the chests
 //   MainGameManagerGameOver.cpp    the game over, the endless post, the end button and the way home
-//   MainGameManagerHooks.cpp       the operations of the combat rules, the bosses and the end of a run
-//                                  that the monsters and the spawner already call; each records its call
-//                                  in the trace and keeps the run going until its own behaviour lands
 class MainGameManager : public Component {
 public:
     MainGameManager();
@@ -87,7 +85,7 @@ public:
     float PUB_ZokuseiChack(int me, int you) const;
     int PUB_GetDamegeID();
 
-    // ---- operations of the combat rules, bosses and run end (MainGameManagerHooks.cpp)
+    // ---- operations of the combat rules, bosses and run end
     void PUB_Damege(int dmg, int zokusei, int tgt_id, int buff);
     void PUB_AbsDamege(int abs_dmg, int id);
     void PUB_Buff(int id, int buff, bool end);
@@ -210,7 +208,7 @@ public:
     Ref<GameObject> m_GameOverWind, m_ClearWind;
     SaveFile* m_Save = nullptr;  // the process's save file, handed over by the scene builder
 
-    // =========================== the end of a run ===========================
+    // =========================== the end of a run ====================
     // Pause, game speed and retire (MainGameManagerPause.cpp).
     void BTN_Pose();
     void BTN_Play();
@@ -272,6 +270,34 @@ public:
     Ref<UIWindow> m_RetiaWind;
     Ref<GameTutorial> m_tutorial;
 
+    // =========================== combat rules ===========================
+    // Damage to the party (MainGameManagerDamage.cpp)
+    float PUB_WpnVitZokuseiCheck(int skill, int you) const;
+    int PUB_GetRndmID();
+    int PUB_GetRndmDeathID(int no_tgt_id);
+    int PUB_GetPoisonID();
+    // Buffs, heals and fields (MainGameManagerBuffs.cpp)
+    void PUB_BuffCheck();
+    void PUB_Heal(int id, int max_heal, int min_heal, bool Range);
+    // Active skills (MainGameManagerSkills.cpp): the hit of a strike effect on the member's first
+    // engaged enemy.
+    void PUB_SkillDamege(int id, float skillPer, int zok, int skill);
+    // Drop rolls (MainGameManagerDrops.cpp): the loot roll of one kill, gold and experience, the drop
+    // counter and the on-kill heals. The boss adds its bonus per member.
+    void PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind);
+    // The tap effect (MainGameManagerFixedStep.cpp).
+    void Update() override;
+
+    // Scene data of the combat rules (CombatContent fills it).
+    std::array<Ref<GameObject>, 4> m_CamTarget{};  // the camera group: each member's body while it stands
+    Prefab m_TapEF;
+    std::array<Prefab, 12> m_SkillEffects{};     // melee strike per element, then ranged strike per element
+    std::array<std::string, 6> m_SkillUIMats{};  // banner material per element
+    std::array<std::string, 3> m_VajuraIcon{};   // form pictures: fire, dark, light
+    std::array<std::string, 3> m_VajuraZokuseiIcon{};
+    std::array<std::string, 3> m_VajuraAnim{};        // form animator controllers
+    std::string m_NormalMat, m_PoisonMat, m_HeatMat;  // member sprite materials
+
 private:
     void ReadRun();
     void BuildKeys();
@@ -280,6 +306,28 @@ private:
     void CoverFaded();
     void SetST(int id, int st);
     void MarchFormation();
+
+    // ---- combat rules' own steps
+    bool DeathHandling(int id, bool fixedDamage);  // true when the member lives on
+    void Revive(int id, int hp, bool full);
+    void Perish(int id);
+    void WipePool(int id);
+    void ShowHP(int id);
+    void HitFlash(int id);
+    void AfterHitChecks(int id, bool living);
+    void ShowBuff(int id, const BuffChange& change);
+    void FixedStepClock();
+    void FixedStepRules();
+    bool FireSkill(int id, int slot);
+    void SkillSlot(int id, int slot);
+    void RetryAutoSkill(int id, int slot);
+    void StrikeEffect(int id, int slot, int type, int zok, float power);
+    void GiveBuff(int id, int buff);
+    void ReviveBySkill(int id, int slot);
+    void FormChange(int id, int slot);
+    void SkillBanner(int id, int slot);
+    void Popup(const std::string& kind, int id, int number);
+    std::array<std::array<bool, 2>, 4> m_autoRetry{};  // an auto skill's retry is pending
 
     RunInputs m_run;
     AssetHandle m_stageHandle;

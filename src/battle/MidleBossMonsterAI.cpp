@@ -188,7 +188,7 @@ void MidleBossMonsterAI::GetDrop(float bias_drop) {
     // The same roll as an ordinary monster's.
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("kill MiddleBoss " + std::to_string(m_ID));
-        mng->PUB_MonsterKilled(m_ID, bias_drop);
+        mng->PUB_GetDrop(m_ID, bias_drop, EnemyKind::MiddleBoss);
     }
 }
 
