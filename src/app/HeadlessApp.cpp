@@ -15,7 +15,9 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/util/SecureRandom.h"
 #include "platform/util/Random.h"
 #include "scenes/GameScenes.h"
 
@@ -64,11 +66,29 @@ bool HeadlessApp::Boot() {
             m_bootErrors.push_back(error);
             return false;
         }
+        LogInForBattle();
         m_engine.Scenes().LoadSceneImmediate("Game");
         return true;
     }
     m_engine.Scenes().LoadSceneImmediate(FirstSceneName(m_engine));
     return true;
+}
+
+void HeadlessApp::LogInForBattle() {
+    // A battle started from a run file skips the title, whose login the endless post and the rank
+    // publication need: log in as the title would, with the kept identifier or a new account.
+    Preferences& prefs = m_platform->Prefs();
+    std::string id = prefs.GetLoginId();
+    if (id.empty()) {
+        id = SecureRandom::Text("0123456789abcdefghijklmnopqrstuvwxyz", 16).value_or("");
+        if (id.empty()) {
+            return;
+        }
+        prefs.SetLoginId(id);
+    }
+    m_platform->Backend().LoginWithCustomId(
+        RequestOwner::Unbound(), id, true, [](const LoginResult&) {},
+        [](const BackendError& e) { std::cerr << "dungeon-guild: login failed: " << e.message << '\n'; });
 }
 
 void HeadlessApp::StepFrame(double realDelta) {

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] std::string Error() const;
 
 private:
+    void LogInForBattle();
+
     CommandLine m_options;
     Engine m_engine;
     std::unique_ptr<GamePlatform> m_platform;  // after the engine: its services post to the engine's queue

@@ -140,10 +140,12 @@ void AdmobManager::Grant() {
         const std::string key = std::string(CommonLib::Common::KEY_DAYLI_QUEST) + "2";
         save.SetInt(key, save.GetInt(key, 0) + 1);
     }
-    if (m_Mode == ToInt(EN_ADS_MODE::E10_REWARD_X2)) {
-        if (MainGameManager* mng = m_GameMng.Get()) {
-            mng->PUB_Double();
-        }
+    MainGameManager* mng = m_GameMng.Get();
+    if (mng != nullptr) {
+        mng->Trace("ads-grant mode " + std::to_string(m_Mode));
+    }
+    if (m_Mode == ToInt(EN_ADS_MODE::E10_REWARD_X2) && mng != nullptr) {
+        mng->PUB_Double();
     }
 }
 

@@ -58,6 +58,22 @@ bool BattleRunFile::Apply(const std::string& jsonText, std::string& error) {
             wepons[i] = w;
         }
     }
+    // The endless ranking the run posts to, and the player's best in it, as the dungeon selection
+    // hands them over.
+    std::string mugenVer;
+    int highScore = 0;
+    if (j.contains("mugenVer")) {
+        if (!j["mugenVer"].is_string()) {
+            error = "\"mugenVer\" must be a text";
+            return false;
+        }
+        mugenVer = j["mugenVer"].get<std::string>();
+    }
+    if (!number("highScore", 0, highScore)) {
+        return false;
+    }
+    DungeonData::m_MugenVer = mugenVer;
+    DungeonData::m_HighScore = highScore;
     DungeonData::m_Dungeon = mode;
     DungeonData::m_StageIdx = stage;
     DungeonData::m_BigStageIdx = big;

@@ -9,7 +9,8 @@ namespace dg {
 // their weapons as their records.
 //
 //   {"mode": 0, "stageIdx": 0, "bigStageIdx": 0, "bigMonsterIdx": -1, "world": 0, "rule": 0,
-//    "party": [{CharcterData fields}, x4], "wepons": [{WeponData fields} or null, x4]}
+//    "party": [{CharcterData fields}, x4], "wepons": [{WeponData fields} or null, x4],
+//    "mugenVer": "MugenRanking10", "highScore": 0}   (the last two optional)
 class BattleRunFile {
 public:
     // Fills DungeonData; false with `error` set when the text is not such a run.

@@ -20,8 +20,14 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/util/Random.h"
+#include "platform/util/TextUtil.h"
 
 namespace dg::test {
+
+// The result screens' number form ("12,345").
+inline std::string N0(int value) {
+    return TextUtil::FormatN0(value);
+}
 
 // The four starters on the first main dungeon, as the run start hands them over.
 inline std::string StarterRun(int mode = 0, int stage = 0, int rule = 0, int big = 0, int set = -1) {
@@ -101,6 +107,18 @@ protected:
         return n;
     }
     bool Has(const std::string& what) { return TraceCount(what) > 0; }
+    // Lines of the trace that say exactly `what` after their time stamp.
+    int TraceLines(const std::string& what) {
+        MainGameManager* m = Mng();
+        int n = 0;
+        if (m != nullptr) {
+            for (const std::string& line : m->GetTrace().Lines()) {
+                const std::size_t space = line.find(' ');
+                n += space != std::string::npos && line.compare(space + 1, std::string::npos, what) == 0 ? 1 : 0;
+            }
+        }
+        return n;
+    }
     GameObject* Find(const std::string& path) { return engine.Find(path); }
     bool Tap(const std::string& path) {
         engine.GetInput().QueuePress(path);
