@@ -14,6 +14,7 @@
 #include "core/DungeonData.h"
 #include "core/master/MasterStore.h"
 #include "platform/GamePlatform.h"
+#include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
@@ -114,7 +115,8 @@ protected:
         if (m != nullptr) {
             for (const std::string& line : m->GetTrace().Lines()) {
                 const std::size_t space = line.find(' ');
-                n += space != std::string::npos && line.compare(space + 1, std::string::npos, what) == 0 ? 1 : 0;
+                n += space != std::string::npos && line.compare(space + 1, std::string::npos, what) == 0 ? 1
+                                                                                                         : 0;
             }
         }
         return n;
@@ -131,6 +133,30 @@ protected:
         engine.Step(1.0 / 60.0);
     }
     bool InHomeScene() { return engine.Find("RadyStandIn") != nullptr; }
+    bool On(const std::string& path) {
+        GameObject* o = Find(path);
+        return o != nullptr && o->ActiveInHierarchy();
+    }
+    // Logs in as the title would, for the backend posts.
+    void LogIn() {
+        bool done = false;
+        platform->Backend().LoginWithCustomId(
+            RequestOwner::Unbound(), "battlefixture0001", true, [&](const LoginResult&) { done = true; },
+            [](const BackendError& e) { ADD_FAILURE() << e.message; });
+        RunUntil([&] { return done; }, 1.0);
+    }
+    // Runs until the party has walked off and the battle is live.
+    void WaitForWalk() {
+        ASSERT_TRUE(RunUntil([&] { return Mng()->m_Exec; }, 10.0));
+    }
+    // Every member down at once, as one event of the battle can do.
+    void WipeParty() {
+        for (int round = 0; round < 4; ++round) {
+            for (int i = 0; i < 4; ++i) {
+                Mng()->PUB_AbsDamege(99999, i);
+            }
+        }
+    }
 
     std::uint64_t seed = 5;
     Engine engine;
