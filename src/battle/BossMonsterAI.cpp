@@ -226,6 +226,7 @@ void BossMonsterAI::ANM_MagicAtkOn() {
 
 void BossMonsterAI::PUB_MagicAtkOn(int id) {
     if (MainGameManager* mng = m_Mng.Get()) {
+        mng->Trace("Boss-magic-hit " + std::to_string(id));
         mng->PUB_Damege(m_ATK, m_ZOKUSEI, id, RollBuff());
     }
 }
