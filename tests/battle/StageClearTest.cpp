@@ -200,5 +200,35 @@ TEST_F(StageClearTest, NothingEndsTheRunASecondTime) {
     EXPECT_TRUE(On("Canvas/ClearWind"));
 }
 
+TEST_F(StageClearTest, ARankUpSetsTheStaminaAndPublishesTheRank) {
+    LogIn();
+    Save().SetInt("KeyRank", 1);
+    Save().SetInt("KeyExp", 100);
+    Save().SetInt("KeyNextExp", 111);
+    Save().SetInt("KeyStamina", 3);
+    ClearStage();
+    const RankExp::Progress after = RankExp::Pour({1, 100, 111}, DropData::m_DropExp);
+    ASSERT_GT(after.rank, 1);
+    EXPECT_EQ(Save().GetInt("KeyRank", -1), after.rank);
+    EXPECT_EQ(Save().GetInt("KeyNextExp", -1), RankExp::NextExp(after.rank));
+    EXPECT_EQ(Save().GetInt("KeyStamina", -1), after.rank + 49);  // set, not added
+    Run(0.2);
+    const auto data = platform->Backend().Store().UserData(platform->Backend().Session()->playerId);
+    ASSERT_TRUE(data && data->count("ProfRank"));
+    EXPECT_EQ(data->at("ProfRank").value, std::to_string(after.rank));
+    EXPECT_EQ(data->at("ProfRank").permission, UserDataPermission::Public);
+    // The gauge pours the experience in on real time and sounds each rank gained.
+    Run(6.0);
+    EXPECT_EQ(TraceLines("se 15"), after.rank - 1);
+    EXPECT_EQ(Mng()->m_ResultRankText->GetText(), std::to_string(after.rank));
+}
+
+// The battle adds its gold without the home scene's ceiling; the saved number still never wraps.
+TEST_F(StageClearTest, SavedGoldStopsAtTheLargestNumberItCanHold) {
+    Save().SetInt("KeyGold", 2147483600);
+    ClearStage();
+    EXPECT_EQ(Save().GetInt("KeyGold", -1), 2147483647);
+}
+
 }  // namespace
 }  // namespace dg
