@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -176,7 +177,13 @@ bool LocalBackend::SetClockOffsetMs(std::int64_t offsetMs) {
 }
 
 std::int64_t LocalBackend::ServerNowMs() {
-    return m_clock() + (m_store.IsOpen() ? m_store.ClockOffsetMs() : 0);
+    // The offset is bounded, but an injected clock may stand anywhere: saturate rather than wrap.
+    std::int64_t now = 0;
+    if (__builtin_add_overflow(m_clock(), m_store.IsOpen() ? m_store.ClockOffsetMs() : 0, &now)) {
+        return m_clock() > 0 ? std::numeric_limits<std::int64_t>::max()
+                             : std::numeric_limits<std::int64_t>::min();
+    }
+    return now;
 }
 
 void LocalBackend::RegisterFunction(const std::string& name, ServerFunction function) {
