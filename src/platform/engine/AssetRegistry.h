@@ -60,11 +60,13 @@ private:
         Vec3 position{};
         Callback callback;
         std::int64_t dueFrame = 0;
+        bool cancelled = false;  // released while its batch was completing
     };
 
     Engine& m_engine;
     std::unordered_map<std::string, Prefab> m_prefabs;
     std::vector<Request> m_pending;
+    std::vector<Request> m_completing;  // the batch CompleteDue is working through
     std::unordered_map<std::uint64_t, Handle> m_instances;
     std::uint64_t m_nextHandle = 1;
     int m_delayFrames = 1;

@@ -80,6 +80,25 @@ TEST(Assets, InstantiationCompletesInALaterFrameInRequestOrder) {
     EXPECT_FALSE(instance) << "releasing the handle destroys the instance";
 }
 
+TEST(Assets, ReleaseFromAnEarlierCallbackOfTheSameFrameCancelsTheRequest) {
+    Engine engine;
+    engine.Assets().Register("Assets/98_Prefab/A", [](GameObject& g) { g.SetName("A"); });
+    engine.Assets().Register("Assets/98_Prefab/B", [](GameObject& g) { g.SetName("B"); });
+    GameObject* requester = engine.CreateObject("Requester");
+    AssetHandle b;
+    bool bAnswered = false;
+    // The first answer gives up on the second, which completes in the same frame.
+    engine.Assets().InstantiateAsync(requester, "Assets/98_Prefab/A", nullptr, {},
+                                     [&](GameObject*, AssetHandle) { engine.Assets().Release(b); });
+    b = engine.Assets().InstantiateAsync(requester, "Assets/98_Prefab/B", nullptr, {},
+                                         [&](GameObject*, AssetHandle) { bAnswered = true; });
+    engine.RunFor(0.1);
+    EXPECT_NE(engine.Find("A"), nullptr);
+    EXPECT_FALSE(bAnswered);
+    EXPECT_EQ(engine.Find("B"), nullptr) << "a released request must not leave an instance nobody holds";
+    EXPECT_EQ(engine.Assets().InstanceOf(b), nullptr);
+}
+
 TEST(Assets, RequesterDestroyedBeforeCompletionGetsNothing) {
     Engine engine;
     engine.Assets().Register("Assets/98_Prefab/Stage", [](GameObject& g) { g.SetName("Stage"); });
