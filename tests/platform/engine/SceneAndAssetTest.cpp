@@ -58,6 +58,20 @@ TEST(Scenes, UnknownSceneFailsAtOnce) {
     EXPECT_TRUE(op->Failed());
 }
 
+TEST(Scenes, ALoadReplacedByANewerOneEndsAsFailed) {
+    Engine engine;
+    engine.Scenes().Register("A", [](Engine& e) { e.CreateObject("A"); });
+    engine.Scenes().Register("B", [](Engine& e) { e.CreateObject("B"); });
+    auto first = engine.Scenes().LoadSceneAsync("A");
+    auto second = engine.Scenes().LoadSceneAsync("B");
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_TRUE(first->Failed());
+    engine.RunFor(0.1);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_FALSE(second->Failed());
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "B");
+}
+
 TEST(Assets, InstantiationCompletesInALaterFrameInRequestOrder) {
     std::vector<std::string> log;
     Engine engine;
