@@ -1,5 +1,6 @@
 #include "platform/engine/AssetRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -58,6 +59,13 @@ GameObject* AssetRegistry::InstanceOf(AssetHandle handle) const {
 
 void AssetRegistry::CompleteDue() {
     const std::int64_t frame = m_engine.GetTime().FrameCount();
+    // Instances destroyed by other means than Release (a scene switch, a death) leave their handle
+    // behind; forget those once in a while so the table stays the size of what is alive.
+    if (m_instances.size() > m_pruneAt) {
+        std::erase_if(m_instances,
+                      [](const auto& entry) { return HandleRegistry::Resolve(entry.second) == nullptr; });
+        m_pruneAt = std::max<std::size_t>(64, m_instances.size() * 2);
+    }
     std::vector<Request> later;
     m_completing.clear();
     for (auto& r : m_pending) {

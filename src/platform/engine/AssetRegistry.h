@@ -45,6 +45,7 @@ public:
     void Release(AssetHandle handle);
     [[nodiscard]] GameObject* InstanceOf(AssetHandle handle) const;
     [[nodiscard]] std::size_t PendingCount() const { return m_pending.size(); }
+    [[nodiscard]] std::size_t TrackedInstanceCount() const { return m_instances.size(); }
 
     // Engine only: frame step 1.
     void CompleteDue();
@@ -70,6 +71,7 @@ private:
     std::unordered_map<std::uint64_t, Handle> m_instances;
     std::uint64_t m_nextHandle = 1;
     int m_delayFrames = 1;
+    std::size_t m_pruneAt = 64;
 };
 
 }  // namespace dg

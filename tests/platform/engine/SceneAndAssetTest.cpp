@@ -113,6 +113,20 @@ TEST(Assets, ReleaseFromAnEarlierCallbackOfTheSameFrameCancelsTheRequest) {
     EXPECT_EQ(engine.Assets().InstanceOf(b), nullptr);
 }
 
+TEST(Assets, InstancesDestroyedWithoutReleaseAreForgotten) {
+    Engine engine;
+    engine.Assets().Register("Assets/98_Prefab/Monster/M0.prefab", [](GameObject& g) { g.SetName("M"); });
+    for (int wave = 0; wave < 10; ++wave) {
+        for (int i = 0; i < 50; ++i) {
+            engine.Assets().InstantiateAsync(nullptr, "Assets/98_Prefab/Monster/M0.prefab", nullptr, {},
+                                             [&](GameObject* g, AssetHandle) { engine.Destroy(g); });
+        }
+        engine.Step(1.0 / 60.0);
+    }
+    engine.Step(1.0 / 60.0);
+    EXPECT_LE(engine.Assets().TrackedInstanceCount(), 128u);
+}
+
 TEST(Assets, RequesterDestroyedBeforeCompletionGetsNothing) {
     Engine engine;
     engine.Assets().Register("Assets/98_Prefab/Stage", [](GameObject& g) { g.SetName("Stage"); });
