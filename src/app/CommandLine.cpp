@@ -30,13 +30,6 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             }
             return std::string(argv[++i]);
         };
-        if (arg == "backend" && i == 1) {
-            cl.backendTool = true;
-            for (int j = i + 1; j < argc; ++j) {
-                cl.toolArgs.emplace_back(argv[j]);
-            }
-            return cl;
-        }
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--headless") {

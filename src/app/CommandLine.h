@@ -15,8 +15,6 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     double seconds = 10.0;  // how long a headless run without a script lasts
-    bool backendTool = false;
-    std::vector<std::string> toolArgs;  // after "backend"
     std::string error;
 };
 

@@ -8,7 +8,11 @@
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
 #include "battle/BattleRunFile.h"
+#include "core/master/MasterStore.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/engine/anim/AnimatorControllerRegistry.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
 #include "platform/storage/SaveFile.h"
@@ -38,22 +42,39 @@ std::string HeadlessApp::Error() const {
     return m_platform->Error();
 }
 
-void HeadlessApp::Boot() {
+bool HeadlessApp::Boot() {
+    // Content first: a game on broken data would fail far from the mistake.
+    if (!MasterStore::Load()) {
+        for (const auto& e : MasterStore::Errors()) {
+            m_bootErrors.push_back(e.ToString());
+        }
+        return false;
+    }
+    for (const auto& e :
+         AnimatorControllerRegistry::Shared().LoadFolder(AnimatorControllerRegistry::DefaultFolder())) {
+        m_bootErrors.push_back(e.ToString());
+    }
+    if (!m_bootErrors.empty()) {
+        return false;
+    }
     RegisterGameScenes(m_engine);
     if (m_options.battle) {
         std::string error;
         if (!BattleRunFile::Load(*m_options.battle, error)) {
-            m_bootError = error;
-            return;
+            m_bootErrors.push_back(error);
+            return false;
         }
         m_engine.Scenes().LoadSceneImmediate("Game");
-        return;
+        return true;
     }
     m_engine.Scenes().LoadSceneImmediate(FirstSceneName(m_engine));
+    return true;
 }
 
 void HeadlessApp::StepFrame(double realDelta) {
+    m_platform->BeforeFrame();
     m_engine.Step(realDelta);
+    m_platform->AfterFrame(realDelta);
 }
 
 void HeadlessApp::RunSeconds(double seconds) {
@@ -85,22 +106,40 @@ int HeadlessApp::RunScript(const std::string& path) {
     return code;
 }
 
-std::optional<std::string> HeadlessApp::ReadText(const GameObject& /*object*/) {
+std::optional<std::string> HeadlessApp::ReadText(const GameObject& object) {
+    if (const auto* field = object.GetComponent<InputField>()) {
+        return field->GetText();
+    }
+    if (const auto* text = object.GetComponent<Text>()) {
+        return text->GetText();
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> HeadlessApp::ReadSave(const std::string& /*key*/) {
-    return std::nullopt;
+std::optional<std::string> HeadlessApp::ReadSave(const std::string& key) {
+    return m_platform->Save().DescribeValue(key);
 }
 
-bool HeadlessApp::TypeIntoKeyboard(const std::string& /*text*/, std::string& error) {
-    error = "no on-screen keyboard is open";
-    return false;
+bool HeadlessApp::TypeIntoKeyboard(const std::string& text, std::string& error) {
+    ScriptedKeyboard& keyboard = m_platform->Svc().ScriptedKeys();
+    if (!keyboard.IsOpen()) {
+        error = "no on-screen keyboard is open";
+        return false;
+    }
+    keyboard.Clear();
+    keyboard.Type(text);
+    keyboard.Submit();
+    return true;
 }
 
-bool HeadlessApp::MoveServerClock(double /*hours*/, std::string& error) {
-    error = "the server clock cannot be moved in this build";
-    return false;
+bool HeadlessApp::MoveServerClock(double hours, std::string& error) {
+    LocalBackend& backend = m_platform->Backend();
+    const auto ms = static_cast<std::int64_t>(hours * 3600.0 * 1000.0);
+    if (!backend.SetClockOffsetMs(backend.Store().ClockOffsetMs() + ms)) {
+        error = "the server clock could not be moved";
+        return false;
+    }
+    return true;
 }
 
 std::string HeadlessApp::DumpTree(const std::string& path) {

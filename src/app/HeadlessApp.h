@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ScenarioHost.h"
@@ -18,8 +19,9 @@ public:
     explicit HeadlessApp(const CommandLine& options);
     ~HeadlessApp() override;
 
-    // Builds the first scene.
-    void Boot();
+    // Loads the content and builds the first scene; false (with BootErrors) when the content is broken.
+    bool Boot();
+    [[nodiscard]] const std::vector<std::string>& BootErrors() const { return m_bootErrors; }
     // Runs a scenario file; returns the exit code.
     int RunScript(const std::string& path);
     // Runs that many simulated seconds.
@@ -35,14 +37,12 @@ public:
 
     [[nodiscard]] bool Ok() const;
     [[nodiscard]] std::string Error() const;
-    // Empty unless Boot could not start (a --battle run file that does not read).
-    [[nodiscard]] const std::string& BootError() const { return m_bootError; }
 
 private:
     CommandLine m_options;
-    std::string m_bootError;
     Engine m_engine;
     std::unique_ptr<GamePlatform> m_platform;  // after the engine: its services post to the engine's queue
+    std::vector<std::string> m_bootErrors;
 };
 
 }  // namespace dg

@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
         std::cerr << "dungeon-guild: " << app.Error() << '\n';
         return 2;
     }
-    app.Boot();
-    if (!app.BootError().empty()) {
-        std::cerr << "dungeon-guild: " << app.BootError() << '\n';
+    if (!app.Boot()) {
+        for (const auto& e : app.BootErrors()) {
+            std::cerr << "dungeon-guild: " << e << '\n';
+        }
         return 2;
     }
     if (options.script) {

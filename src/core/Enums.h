@@ -2,11 +2,13 @@
 
 // Every enumeration the game modules exchange, for the files that use many of them.
 
+#include "core/enums/EN_BGM.h"
 #include "core/enums/EN_BIG_DGN.h"
 #include "core/enums/EN_DN_LEVEL.h"
 #include "core/enums/EN_DUNGEON_MODE.h"
 #include "core/enums/EN_DUNGEON_RULE.h"
 #include "core/enums/EN_EVENT_DGN.h"
+#include "core/enums/EN_GAME_SE.h"
 #include "core/enums/EN_ITEM.h"
 #include "core/enums/EN_JOB_TYPE.h"
 #include "core/enums/EN_LABO_DGN.h"
@@ -16,6 +18,7 @@
 #include "core/enums/EN_MUGEN_DGN.h"
 #include "core/enums/EN_POTION.h"
 #include "core/enums/EN_RARE_TYPE.h"
+#include "core/enums/EN_SE.h"
 #include "core/enums/EN_SLCT_TYPE.h"
 #include "core/enums/EN_SLCT_TYPE2.h"
 #include "core/enums/EN_SLCT_TYPE3.h"

@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "core/master/MasterTables.h"
+#include "platform/engine/Component.h"
 
 namespace dg {
 
 // The master tables as a scene sees them. The battle and home controllers each make one at scene
 // start and hand it to whatever needs master data. The tables themselves are loaded once per
 // process (MasterStore); a manager only points at them, and nothing can write through it.
-class ParameterManager {
+class ParameterManager : public Component {
 public:
     // The process's tables, loaded on first use.
     ParameterManager();
     // A given set (tests with small fixtures).
     explicit ParameterManager(std::shared_ptr<const MasterTables> tables);
 
-    ParameterManager(const ParameterManager&) = default;
+    ParameterManager(const ParameterManager&) = delete;
     ParameterManager& operator=(const ParameterManager&) = delete;
 
 private:

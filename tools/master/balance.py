@@ -9,9 +9,10 @@ party gets. The test suite runs the same estimate (ContentCheckBalanceTest) on a
 tool shows the whole picture while tuning."""
 
 import json
-import math
 import os
 import sys
+
+sys.dont_write_bytecode = True  # keep the tool folder free of caches
 
 ZOK = {  # defender -> attacker -> term
     0: {0: 0, 1: -0.5, 2: 1.0},
@@ -24,10 +25,6 @@ ZOK = {  # defender -> attacker -> term
 
 def zok(me, you):
     return ZOK.get(me, {}).get(you, 0.0)
-
-
-def f32(x):
-    return x
 
 
 def member(char, level, weapon=None, wlevel=0):

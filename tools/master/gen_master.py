@@ -10,11 +10,12 @@ hand edit.
 """
 
 import json
-import math
 import os
 import sys
 
-from master_roster import (BANNER_ELEMENT, ITEMS, N_CHARS, N_WEAPONS, NOT_DROPPED, R_CHARS, R_WEAPONS,
+sys.dont_write_bytecode = True  # keep the tool folder free of caches
+
+from master_roster import (ITEMS, N_CHARS, N_WEAPONS, NOT_DROPPED, R_CHARS, R_WEAPONS,
                            SR_CHARS, SR_WEAPONS, UR_CHARS, UR_WEAPONS, WEAPON_KINDS, WARRIOR, WIZARD, MONK,
                            THIEF, FIRE, LEAF, WATER, DARK, LIGHT, NONE)
 import master_world as world
@@ -264,8 +265,13 @@ class MonsterBook:
         self.rows = {}
         self.droppable = droppable_weapons(weapons)
 
-    def pick_weapon(self, rare, seed):
+    def pick_weapon(self, rare, seed, taken=()):
+        # Rows of one table stay distinct, so the encyclopedia never lists a weapon twice.
         rows = self.droppable[rare]
+        for k in range(len(rows)):
+            row = rows[(seed + k) % len(rows)]
+            if (rare, row) not in taken:
+                return row
         return rows[seed % len(rows)]
 
     def add(self, mid, name, element, s, kind, material, scale=1.0, gold=1.0, exp=1.0, weapon_per=1.0,
@@ -277,7 +283,7 @@ class MonsterBook:
         hp = min(99999, max(1, round(30 * ref_atk(s) / vit * HITS_TAKEN[kind](s) * j * scale)))
         atk = max(1, round(ref_hp(s) * ref_vit(s) / (30 * HITS_GIVEN[kind](s)) * jitter(9200 + mid, 0.06) * scale))
         base_gold = 8 * (1 + 40 * s ** 1.5)
-        base_exp = 3 * (1 + 20 * s)
+        base_exp = 6 * (1 + 20 * s)
         drop_gold = round(base_gold * GOLD[kind] * gold)
         drop_exp = round(base_exp * EXP[kind] * exp)
 
@@ -286,22 +292,29 @@ class MonsterBook:
             second = MATERIAL_KINDS[SECOND_MATERIAL[material]][0]
             small, large = CRYSTAL[element]
             main_material = first if s < 0.35 else (sp if s < 0.7 else hp_kind)
-            items = [(1.0, main_material), (0.5, small), (0.3, second if s < 0.35 else sp)]
+            wanted = [(1.0, main_material), (0.5, small), (0.3, second if s < 0.35 else sp)]
             if s >= 0.4 or kind != "wave":
-                items.append((0.15, large))
+                wanted.append((0.15, large))
+            # One row per kind: a kind already listed gives its place to the next material up.
+            spare = [sp, second, hp_kind, MATERIAL_KINDS[SECOND_MATERIAL[material]][1]]
+            items = []
+            for per, k in wanted:
+                while any(k == taken for _, taken in items) and spare:
+                    k = spare.pop(0)
+                if all(k != taken for _, taken in items):
+                    items.append((per, k))
         item_per = {"wave": 0.3, "middle": 0.6, "boss": 1.0, "rare": 1.0}[kind]
 
         rarities = weapon_rarities(s)
-        wepn = []
         if kind == "wave":
-            wepn = [(1.0, rarities[0], self.pick_weapon(rarities[0], mid)),
-                    (0.5, rarities[1], self.pick_weapon(rarities[1], mid + 3))]
+            plan = [(1.0, rarities[0], mid), (0.5, rarities[1], mid + 3)]
         else:
             top = min(3, rarities[1] + 1)
-            wepn = [(1.0, rarities[0], self.pick_weapon(rarities[0], mid)),
-                    (0.6, rarities[1], self.pick_weapon(rarities[1], mid + 5)),
-                    (0.3, rarities[1], self.pick_weapon(rarities[1], mid + 11)),
-                    (0.1, top, self.pick_weapon(top, mid + 17))]
+            plan = [(1.0, rarities[0], mid), (0.6, rarities[1], mid + 5), (0.3, rarities[1], mid + 11),
+                    (0.1, top, mid + 17)]
+        wepn = []
+        for per, rare, seed in plan:
+            wepn.append((per, rare, self.pick_weapon(rare, seed, {(r, w) for _, r, w in wepn})))
         wepn_per = {"wave": 0.04, "middle": 0.12, "boss": 0.25, "rare": 0.6}[kind] * weapon_per
 
         drop_char = dict(Per=0.0, rare=-1, ur_idx=-1, sr_idx=-1)
@@ -346,7 +359,7 @@ def build_monsters(weapons):
         waves = []
         for k in range(3):
             element = d["elements"][0] if k < 2 else d["elements"][1]
-            base = world.BASES[element][(3 * d["stage"] + k) % 12]
+            base = world.BASES[element][(3 * d["stage"] + k) % len(world.BASES[element])]
             waves.append(book.add(next_id + k, d["prefix"] + base, element, s, "wave", d["material"]))
         if i in dragon_drops:
             char = ("UR", dragon_drops[i], 0.15)
@@ -373,7 +386,7 @@ def build_monsters(weapons):
         ids = {}
         for element in (FIRE, LEAF, WATER, DARK, LIGHT, NONE):
             for k in range(2):
-                base = world.BASES[element][(6 + 2 * layout + k) % 12]
+                base = world.BASES[element][(6 + 2 * layout + k) % len(world.BASES[element])]
                 ids.setdefault(element, []).append(
                     book.add(mid, world.BIG_LAYOUT_PREFIX[layout] + base, element, s, "wave", "ore"))
                 mid += 1
@@ -424,7 +437,7 @@ def build_monsters(weapons):
         weapon_per = 4.0 if e == 2 else 1.0
         waves = []
         for k in range(2):
-            base = world.BASES[elements[k]][(e * 5 + k) % 12]
+            base = world.BASES[elements[k]][(e * 5 + k) % len(world.BASES[elements[k]])]
             waves.append(book.add(mid + k, prefix + base, elements[k], s, "wave", material, gold=gold, exp=exp,
                                   weapon_per=weapon_per))
         which, row = world.EVENT_BOSS_CHAR[e]

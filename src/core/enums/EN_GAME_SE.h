@@ -4,7 +4,7 @@
 
 namespace dg {
 
-// A battle sound: the index into the battle scene's list of sound clips.
+// Battle sounds, the index into the battle's AudioManager::m_GameSEs.
 enum class EN_GAME_SE : int32_t {
     GAME_OVER = 0,
     GAME_CLEAR = 1,

@@ -1,7 +1,6 @@
 #include "core/master/ContentCheck.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 

@@ -33,13 +33,14 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::RegisterHandler(std::string name, Handler handler) {
+    auto shared = std::make_shared<Handler>(std::move(handler));
     for (auto& [n, h] : m_handlers) {
         if (n == name) {
-            h = std::move(handler);
+            h = std::move(shared);
             return;
         }
     }
-    m_handlers.emplace_back(std::move(name), std::move(handler));
+    m_handlers.emplace_back(std::move(name), std::move(shared));
 }
 
 bool Component::HasHandler(std::string_view name) const {
@@ -54,8 +55,8 @@ bool Component::HasHandler(std::string_view name) const {
 bool Component::CallHandler(std::string_view name, const MessageArg& arg) {
     for (auto& [n, h] : m_handlers) {
         if (n == name) {
-            Handler copy = h;  // the handler may re-register
-            copy(arg);
+            std::shared_ptr<Handler> keep = h;  // the handler may re-register itself
+            (*keep)(arg);
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,7 +88,9 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
     bool m_destroying = false;
-    std::vector<std::pair<std::string, Handler>> m_handlers;
+    // Shared so a call can hold its handler while the handler re-registers itself, without copying
+    // the function object on every event.
+    std::vector<std::pair<std::string, std::shared_ptr<Handler>>> m_handlers;
 };
 
 }  // namespace dg

@@ -306,11 +306,10 @@ AnimatorControllerLoader::Result AnimatorControllerLoader::Parse(std::string_vie
             }
         }
     }
+    // Link what could be read too, so one pass over a file reports its broken references as well.
     result.errors = std::move(r.Errors());
-    if (!result.errors.empty()) {
-        return result;
-    }
-    result.errors = controller->Resolve(label);
+    std::vector<AnimatorLoadError> linkErrors = controller->Resolve(label);
+    result.errors.insert(result.errors.end(), linkErrors.begin(), linkErrors.end());
     if (result.errors.empty()) {
         result.controller = std::move(controller);
     }

@@ -65,6 +65,9 @@ void ListView::SetScrollOffset(float offset) {
 }
 
 void ListView::ReloadData(ScrollPolicy policy) {
+    if (IsDestroying()) {
+        return;
+    }
     if (m_inLayout) {
         if (!m_reloadPending || policy == ScrollPolicy::ToStart) {
             m_pendingPolicy = policy;
@@ -131,6 +134,9 @@ ListViewCell* ListView::TakeCellView(std::type_index key, const Prefab& cellTemp
 }
 
 void ListView::Layout(bool rebindAll) {
+    if (IsDestroying()) {
+        return;  // its rows go with it; nothing new is made under a dying object
+    }
     if (m_inLayout) {
         m_layoutPending = true;
         return;

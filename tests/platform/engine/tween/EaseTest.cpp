@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -12,6 +13,11 @@ struct EaseCase {
     const char* name;
     float atHalf;
 };
+
+// Test names carry the case name; print that rather than the bytes.
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EaseCurves : public ::testing::TestWithParam<EaseCase> {};
 

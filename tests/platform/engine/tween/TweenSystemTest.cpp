@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct TimingCase {
     std::vector<Sample> samples;  // value right after the frame that ends at `time`
     double completesAt;           // < 0: never within the run
 };
+
+// Test names carry the case name; print that rather than the bytes.
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenTiming : public TweenSystemTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -168,6 +174,11 @@ struct KillCase {
     float expectedValue;  // right after the kill
     bool callbackRuns;
 };
+
+// Test names carry the case name; print that rather than the bytes.
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenKill : public TweenSystemTest, public ::testing::WithParamInterface<KillCase> {};
 
