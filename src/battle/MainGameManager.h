@@ -40,7 +40,13 @@ class UIWindow;
 //   MainGameManagerParty.cpp       the member build (CharSetUp)
 //   MainGameManagerAttacks.cpp     engagement, stances, member hits and magic, the battle sensors' calls
 //   MainGameManagerLoop.cpp        the fixed step: formation and the party's march
-//   MainGameManagerHooks.cpp       the operations of the combat rules, the bosses and the end of a run
+//   MainGameManagerSkillSetup.cpp  weapon skills, the party's passives and the rule's start debuffs
+//   MainGameManagerDamage.cpp      damage to the party, revivals, deaths, the wipe and the pickers
+//   MainGameManagerBuffs.cpp       buffs, their timers, heals, the heat and poison fields, kill heals
+//   MainGameManagerFixedStep.cpp   the fixed step's clocks, heals and fields; the tap effect
+//   MainGameManagerSkills.cpp      the two active skills, their strikes, hits and cooldowns
+//   MainGameManagerDrops.cpp       the loot roll of every kill
+//   MainGameManagerHooks.cpp       the operations of the bosses and the end of a run
 //                                  that the monsters and the spawner already call; each records its call
 //                                  in the trace and keeps the run going until its own behaviour lands
 class MainGameManager : public Component {
