@@ -138,8 +138,8 @@ void BossMonsterAI::Death(int id) {
     }
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("kill Boss " + std::to_string(m_ID) + " by " + std::to_string(id));
-        mng->PUB_UpdateDropUI(m_ID);
-        mng->PUB_KillSkill();
+        mng->PUB_GetDrop(m_ID, EnemyDamage::DropBias((*m_PP)[static_cast<std::size_t>(id)].WpnSkill),
+                         EnemyKind::Boss);
         mng->PUB_StageClear();
     }
 }

@@ -5,6 +5,7 @@
 #include "battle/BattleContent.h"
 #include "battle/BattleLayers.h"
 #include "battle/BattleSenser.h"
+#include "battle/CombatContent.h"
 #include "battle/DamegeSenser.h"
 #include "battle/MainGameManager.h"
 #include "battle/PLAttackAnimReciver.h"
@@ -164,6 +165,7 @@ void GameSceneBuilder::Build(Engine& engine) {
     for (int e = 0; e < 6; ++e) {
         mng->m_MagicEFs[static_cast<std::size_t>(e)] = BattleContent::MagicTemplate(e);
     }
+    CombatContent::Install(*mng);
     if (!content.ok) {
         mng->Trace("content-missing " + content.error);
     }

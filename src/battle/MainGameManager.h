@@ -22,6 +22,7 @@
 namespace dg {
 
 class BossMonsterAI;
+struct BuffChange;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -39,7 +40,13 @@ class UIWindow;
 //   MainGameManagerParty.cpp       the member build (CharSetUp)
 //   MainGameManagerAttacks.cpp     engagement, stances, member hits and magic, the battle sensors' calls
 //   MainGameManagerLoop.cpp        the fixed step: formation and the party's march
-//   MainGameManagerHooks.cpp       the operations of the combat rules, the bosses and the end of a run
+//   MainGameManagerSkillSetup.cpp  weapon skills, the party's passives and the rule's start debuffs
+//   MainGameManagerDamage.cpp      damage to the party, revivals, deaths, the wipe and the pickers
+//   MainGameManagerBuffs.cpp       buffs, their timers, heals, the heat and poison fields, kill heals
+//   MainGameManagerFixedStep.cpp   the fixed step's clocks, heals and fields; the tap effect
+//   MainGameManagerSkills.cpp      the two active skills, their strikes, hits and cooldowns
+//   MainGameManagerDrops.cpp       the loot roll of every kill
+//   MainGameManagerHooks.cpp       the operations of the bosses and the end of a run
 //                                  that the monsters and the spawner already call; each records its call
 //                                  in the trace and keeps the run going until its own behaviour lands
 class MainGameManager : public Component {
@@ -202,6 +209,34 @@ public:
     Ref<GameObject> m_GameOverWind, m_ClearWind;
     SaveFile* m_Save = nullptr;  // the process's save file, handed over by the scene builder
 
+    // =========================== combat rules ===========================
+    // Damage to the party (MainGameManagerDamage.cpp)
+    float PUB_WpnVitZokuseiCheck(int skill, int you) const;
+    int PUB_GetRndmID();
+    int PUB_GetRndmDeathID(int no_tgt_id);
+    int PUB_GetPoisonID();
+    // Buffs, heals and fields (MainGameManagerBuffs.cpp)
+    void PUB_BuffCheck();
+    void PUB_Heal(int id, int max_heal, int min_heal, bool Range);
+    // Active skills (MainGameManagerSkills.cpp): the hit of a strike effect on the member's first
+    // engaged enemy.
+    void PUB_SkillDamege(int id, float skillPer, int zok, int skill);
+    // Drop rolls (MainGameManagerDrops.cpp): the loot roll of one kill, gold and experience, the drop
+    // counter and the on-kill heals. The boss adds its bonus per member.
+    void PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind);
+    // The tap effect (MainGameManagerFixedStep.cpp).
+    void Update() override;
+
+    // Scene data of the combat rules (CombatContent fills it).
+    std::array<Ref<GameObject>, 4> m_CamTarget{};  // the camera group: each member's body while it stands
+    Prefab m_TapEF;
+    std::array<Prefab, 12> m_SkillEffects{};     // melee strike per element, then ranged strike per element
+    std::array<std::string, 6> m_SkillUIMats{};  // banner material per element
+    std::array<std::string, 3> m_VajuraIcon{};   // form pictures: fire, dark, light
+    std::array<std::string, 3> m_VajuraZokuseiIcon{};
+    std::array<std::string, 3> m_VajuraAnim{};        // form animator controllers
+    std::string m_NormalMat, m_PoisonMat, m_HeatMat;  // member sprite materials
+
 private:
     void ReadRun();
     void BuildKeys();
@@ -210,6 +245,28 @@ private:
     void CoverFaded();
     void SetST(int id, int st);
     void MarchFormation();
+
+    // ---- combat rules' own steps
+    bool DeathHandling(int id, bool fixedDamage);  // true when the member lives on
+    void Revive(int id, int hp, bool full);
+    void Perish(int id);
+    void WipePool(int id);
+    void ShowHP(int id);
+    void HitFlash(int id);
+    void AfterHitChecks(int id, bool living);
+    void ShowBuff(int id, const BuffChange& change);
+    void FixedStepClock();
+    void FixedStepRules();
+    bool FireSkill(int id, int slot);
+    void SkillSlot(int id, int slot);
+    void RetryAutoSkill(int id, int slot);
+    void StrikeEffect(int id, int slot, int type, int zok, float power);
+    void GiveBuff(int id, int buff);
+    void ReviveBySkill(int id, int slot);
+    void FormChange(int id, int slot);
+    void SkillBanner(int id, int slot);
+    void Popup(const std::string& kind, int id, int number);
+    std::array<std::array<bool, 2>, 4> m_autoRetry{};  // an auto skill's retry is pending
 
     RunInputs m_run;
     AssetHandle m_stageHandle;

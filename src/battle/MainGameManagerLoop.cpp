@@ -18,10 +18,12 @@ void MainGameManager::FixedUpdate() {
             my->GetTransform().SetPosition(p);
         }
     }
+    FixedStepClock();
     if (!m_Exec) {
         return;
     }
     MarchFormation();
+    FixedStepRules();
 }
 
 void MainGameManager::MarchFormation() {

@@ -22,6 +22,7 @@
 #include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/Random.h"
 
@@ -101,6 +102,9 @@ TEST(BattleScenario, StarterPartyWalksMeetsWavesAndKillsOnTheFirstMainStage) {
     EXPECT_FLOAT_EQ(mng.m_PartyUI[3].BtlSenserTra->GetTransform().LocalPosition().x, 0.3f);
     // On to the boss area: spawning stops, the monsters still on the field fall without a kill, and the
     // stage's boss is fought down.
+    for (int frame = 0; frame < 15 * 60 && trace.Count("boss-area") == 0; ++frame) {
+        run.GetEngine().Step(1.0 / 60.0);
+    }
     const std::size_t kills = trace.Count("kill ");
     run.RunFor(15.0);
     EXPECT_EQ(trace.Count("boss-area"), 1u);
@@ -154,7 +158,10 @@ TEST(BattleScenario, RuleTimerRuleToastAndRuleBias) {
     text.replace(text.find("\"rule\": 0"), 9, "\"rule\": 4");
     BattleRun run(3, text);
     run.RunFor(4.0);
-    EXPECT_FLOAT_EQ(run.Mng().m_Time, 270.0f);
+    // The limit counts down from the first step of the walk.
+    EXPECT_LT(run.Mng().m_Time, 270.0f);
+    EXPECT_GT(run.Mng().m_Time, 268.0f);
+    EXPECT_EQ(run.Mng().m_TimerText->GetText(), "04:29");
     EXPECT_EQ(run.Mng().GetTrace().Count("toast 制限時間は 4分30秒 です"), 1u);
     EXPECT_EQ(run.Mng().m_ZokuseiBias, 1);
     std::string bias = ReadFile(RUN);
