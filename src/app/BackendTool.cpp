@@ -90,8 +90,8 @@ std::optional<std::int64_t> ParseOffsetMs(std::string_view text) {
         }
     }
     auto count = ParseInt(text);
-    // Ten thousand years either way is more than any test of the calendar needs.
-    if (!count || *count > 3'650'000LL * 86'400'000 / unitMs || *count < -3'650'000LL * 86'400'000 / unitMs) {
+    if (!count || *count > BackendStore::MAX_CLOCK_OFFSET_MS / unitMs ||
+        *count < -BackendStore::MAX_CLOCK_OFFSET_MS / unitMs) {
         return std::nullopt;
     }
     return *count * unitMs;

@@ -1,5 +1,6 @@
 #include "app/HeadlessApp.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -154,8 +155,15 @@ bool HeadlessApp::TypeIntoKeyboard(const std::string& text, std::string& error) 
 
 bool HeadlessApp::MoveServerClock(double hours, std::string& error) {
     LocalBackend& backend = m_platform->Backend();
-    const auto ms = static_cast<std::int64_t>(hours * 3600.0 * 1000.0);
-    if (!backend.SetClockOffsetMs(backend.Store().ClockOffsetMs() + ms)) {
+    // Worked out in double and checked before anything becomes an integer: a scenario may say "inf"
+    // or a number of hours no clock holds.
+    const double offset = static_cast<double>(backend.Store().ClockOffsetMs()) + hours * 3600.0 * 1000.0;
+    const auto bound = static_cast<double>(BackendStore::MAX_CLOCK_OFFSET_MS);
+    if (!std::isfinite(offset) || offset < -bound || offset > bound) {
+        error = "the server clock cannot move that far";
+        return false;
+    }
+    if (!backend.SetClockOffsetMs(static_cast<std::int64_t>(offset))) {
         error = "the server clock could not be moved";
         return false;
     }

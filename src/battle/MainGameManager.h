@@ -45,6 +45,12 @@ class UIWindow;
 //   MainGameManagerParty.cpp       the member build (CharSetUp)
 //   MainGameManagerAttacks.cpp     engagement, stances, member hits and magic, the battle sensors' calls
 //   MainGameManagerLoop.cpp        the fixed step: formation and the party's march
+//   MainGameManagerSkillSetup.cpp  weapon skills, the party's passives and the rule's start debuffs
+//   MainGameManagerDamage.cpp      damage to the party, revivals, deaths, the wipe and the pickers
+//   MainGameManagerBuffs.cpp       buffs, their timers, heals, the heat and poison fields, kill heals
+//   MainGameManagerFixedStep.cpp   the fixed step's clocks, heals and fields; the tap effect
+//   MainGameManagerSkills.cpp      the two active skills, their strikes, hits and cooldowns
+//   MainGameManagerDrops.cpp       the loot roll of every kill
 //   MainGameManagerPause.cpp       pause and resume, the game speed, the retire button
 //   MainGameManagerClear.cpp       the drop counter, the stage clear, the result screen and the chests
 //   MainGameManagerGameOver.cpp    the game over, the endless post, the end button and the way home

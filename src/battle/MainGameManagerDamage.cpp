@@ -121,8 +121,9 @@ void MainGameManager::PUB_Damege(int dmg, int zokusei, int tgt_id, int buff) {
             return;
         }
         m_TotalHP = BattleMath::SubSat(m_TotalHP, hit.damage);
-        Trace("party-hit " + std::to_string(tgt_id) + " dmg " + std::to_string(hit.damage) +
-              (hit.critical ? " crit" : "") + " pool " + std::to_string(m_TotalHP));
+        Trace("party-hit " + std::to_string(tgt_id) + " power " + std::to_string(dmg) + " zokusei " +
+              std::to_string(zokusei) + " dmg " + std::to_string(hit.damage) + (hit.critical ? " crit" : "") +
+              " pool " + std::to_string(m_TotalHP));
         SetText(m_TotalHPText, std::to_string(m_TotalHP));
         Fill(m_TotalHPGage,
              m_TotalMAXHP > 0 ? static_cast<float>(m_TotalHP) / static_cast<float>(m_TotalMAXHP) : 0.0f);
@@ -132,8 +133,9 @@ void MainGameManager::PUB_Damege(int dmg, int zokusei, int tgt_id, int buff) {
         }
     } else {
         p.HP = BattleMath::SubSat(p.HP, hit.damage);
-        Trace("party-hit " + std::to_string(tgt_id) + " dmg " + std::to_string(hit.damage) +
-              (hit.critical ? " crit" : "") + " hp " + std::to_string(p.HP));
+        Trace("party-hit " + std::to_string(tgt_id) + " power " + std::to_string(dmg) + " zokusei " +
+              std::to_string(zokusei) + " dmg " + std::to_string(hit.damage) + (hit.critical ? " crit" : "") +
+              " hp " + std::to_string(p.HP));
         if (p.Death) {
             return;
         }

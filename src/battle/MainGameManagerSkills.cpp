@@ -169,8 +169,6 @@ bool MainGameManager::FireSkill(int id, int slot) {
     if (slot == 2) {
         SkillBanner(id, 2);
     }
-    Trace("skill " + std::to_string(id) + " slot " + std::to_string(slot) + " type " +
-          std::to_string(s.type));
     switch (static_cast<T>(s.type)) {
         case T::EN01_ZOKUSEI_ATK:
         case T::EN03_CLT:
@@ -299,6 +297,8 @@ bool MainGameManager::FireSkill(int id, int slot) {
     if (slot == 1) {
         SkillBanner(id, 1);
     }
+    Trace("skill " + std::to_string(id) + " slot " + std::to_string(slot) + " type " +
+          std::to_string(s.type));
     if (GameObject* frame = Frame(ui, slot)) {
         frame->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
@@ -481,6 +481,8 @@ void MainGameManager::SkillReset(int id, int type) {
             .SetEase(Ease::Linear);
     }
     if (Text* text = SecText(ui, type)) {
+        // The counter's first number, at once: the slot reads as cooling from the moment it fired.
+        text->SetText(std::to_string(sec));
         BattleFx::Count(engine, *text, sec, 0, s + 0.2, Clock::Scaled).SetEase(Ease::Linear);
         // Ordered after the counter's last number in the same tween pass, so the slot reads ready.
         Ref<Text> ready = text;

@@ -606,10 +606,15 @@ std::int64_t BackendStore::ClockOffsetMs() {
     const std::string text = s.Text(0);
     std::int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+    const bool parsed = ec == std::errc() && end == text.data() + text.size();
+    return parsed && value >= -MAX_CLOCK_OFFSET_MS && value <= MAX_CLOCK_OFFSET_MS ? value : 0;
 }
 
 bool BackendStore::SetClockOffsetMs(std::int64_t offsetMs) {
+    if (offsetMs < -MAX_CLOCK_OFFSET_MS || offsetMs > MAX_CLOCK_OFFSET_MS) {
+        m_lastError = "set clock offset: " + std::to_string(offsetMs) + " ms is beyond ten thousand years";
+        return false;
+    }
     auto s = m_db.Prepare(
         "INSERT INTO meta(key, value) VALUES('clock_offset_ms', ?) ON CONFLICT(key) DO UPDATE SET value = "
         "excluded.value");

@@ -96,7 +96,12 @@ public:
                                                        const std::string& fileName);
 
     // --- Server clock ---
+    // Ten thousand years either way is more than any test of the calendar needs, and keeps machine
+    // time plus the offset far from the ends of 64 bits.
+    static constexpr std::int64_t MAX_CLOCK_OFFSET_MS = 3'650'000LL * 86'400'000;
+    // An offset stored outside the bound reads as 0, like one that does not parse.
     std::int64_t ClockOffsetMs();
+    // Refuses an offset outside +-MAX_CLOCK_OFFSET_MS.
     bool SetClockOffsetMs(std::int64_t offsetMs);
 
     // Random hexadecimal text of `bytes` random bytes, upper case (ids and tokens).

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 #include <utility>
 
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/util/TextUtil.h"
 
 namespace dg {
 namespace {
@@ -22,48 +24,11 @@ std::int64_t SystemNowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// The length the game counts names and messages in, UTF-16 units, for well-formed UTF-8 only:
-// a broken sequence, an overlong form, an encoded surrogate (what a name cut inside a pair
-// turns into) or a value past U+10FFFF gives nothing.
+// The length the game counts names and messages in, UTF-16 units, for well-formed UTF-8 only: a
+// broken sequence, an overlong form, an encoded surrogate (what a name cut inside a pair turns into)
+// or a value past U+10FFFF gives nothing.
 std::optional<std::size_t> Utf16Units(std::string_view text) {
-    std::size_t units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        std::uint32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size()) {
-            return std::nullopt;  // cut short
-        }
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr std::uint32_t MIN_FOR_LENGTH[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < MIN_FOR_LENGTH[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        units += cp >= 0x10000 ? 2 : 1;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return units;
+    return TextUtil::Utf16LengthIfWellFormed(text);
 }
 
 bool IsWellFormedPlayerId(const std::string& id) {
@@ -176,7 +141,13 @@ bool LocalBackend::SetClockOffsetMs(std::int64_t offsetMs) {
 }
 
 std::int64_t LocalBackend::ServerNowMs() {
-    return m_clock() + (m_store.IsOpen() ? m_store.ClockOffsetMs() : 0);
+    // The offset is bounded, but an injected clock may stand anywhere: saturate rather than wrap.
+    std::int64_t now = 0;
+    if (__builtin_add_overflow(m_clock(), m_store.IsOpen() ? m_store.ClockOffsetMs() : 0, &now)) {
+        return m_clock() > 0 ? std::numeric_limits<std::int64_t>::max()
+                             : std::numeric_limits<std::int64_t>::min();
+    }
+    return now;
 }
 
 void LocalBackend::RegisterFunction(const std::string& name, ServerFunction function) {

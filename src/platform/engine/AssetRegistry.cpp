@@ -1,5 +1,6 @@
 #include "platform/engine/AssetRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -35,8 +36,14 @@ AssetHandle AssetRegistry::InstantiateAsync(const EngineObject* requester, const
 void AssetRegistry::Release(AssetHandle handle) {
     auto it = m_instances.find(handle.id);
     if (it == m_instances.end()) {
-        // A release before completion cancels the request.
+        // A release before completion cancels the request, also one whose batch is completing right now
+        // (an earlier callback of that batch released it).
         std::erase_if(m_pending, [&](const Request& r) { return r.handle == handle; });
+        for (Request& r : m_completing) {
+            if (r.handle == handle) {
+                r.cancelled = true;
+            }
+        }
         return;
     }
     if (auto* object = static_cast<GameObject*>(HandleRegistry::Resolve(it->second))) {
@@ -52,13 +59,26 @@ GameObject* AssetRegistry::InstanceOf(AssetHandle handle) const {
 
 void AssetRegistry::CompleteDue() {
     const std::int64_t frame = m_engine.GetTime().FrameCount();
-    std::vector<Request> due;
+    // Instances destroyed by other means than Release (a scene switch, a death) leave their handle
+    // behind; forget those once in a while so the table stays the size of what is alive.
+    if (m_instances.size() > m_pruneAt) {
+        std::erase_if(m_instances,
+                      [](const auto& entry) { return HandleRegistry::Resolve(entry.second) == nullptr; });
+        m_pruneAt = std::max<std::size_t>(64, m_instances.size() * 2);
+    }
     std::vector<Request> later;
+    m_completing.clear();
     for (auto& r : m_pending) {
-        (r.dueFrame <= frame ? due : later).push_back(std::move(r));
+        (r.dueFrame <= frame ? m_completing : later).push_back(std::move(r));
     }
     m_pending = std::move(later);
-    for (auto& r : due) {
+    // By index: a callback may release a request further on in this batch (and so mark it), but
+    // nothing adds to the batch while it runs.
+    for (std::size_t i = 0; i < m_completing.size(); ++i) {
+        Request r = std::move(m_completing[i]);
+        if (r.cancelled) {
+            continue;
+        }
         if (r.hasRequester && HandleRegistry::Resolve(r.requester) == nullptr) {
             continue;  // whoever asked is gone: nothing to hand the instance to
         }
@@ -77,6 +97,7 @@ void AssetRegistry::CompleteDue() {
             r.callback(instance, r.handle);
         }
     }
+    m_completing.clear();
 }
 
 }  // namespace dg

@@ -45,6 +45,7 @@ public:
     void Release(AssetHandle handle);
     [[nodiscard]] GameObject* InstanceOf(AssetHandle handle) const;
     [[nodiscard]] std::size_t PendingCount() const { return m_pending.size(); }
+    [[nodiscard]] std::size_t TrackedInstanceCount() const { return m_instances.size(); }
 
     // Engine only: frame step 1.
     void CompleteDue();
@@ -60,14 +61,17 @@ private:
         Vec3 position{};
         Callback callback;
         std::int64_t dueFrame = 0;
+        bool cancelled = false;  // released while its batch was completing
     };
 
     Engine& m_engine;
     std::unordered_map<std::string, Prefab> m_prefabs;
     std::vector<Request> m_pending;
+    std::vector<Request> m_completing;  // the batch CompleteDue is working through
     std::unordered_map<std::uint64_t, Handle> m_instances;
     std::uint64_t m_nextHandle = 1;
     int m_delayFrames = 1;
+    std::size_t m_pruneAt = 64;
 };
 
 }  // namespace dg

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dg {
 namespace {
@@ -21,8 +22,8 @@ Engine::~Engine() {
 // ---------------------------------------------------------------------------------------------- frame
 
 void Engine::Step(double realDelta) {
-    if (realDelta < 0.0) {
-        realDelta = 0.0;
+    if (!(realDelta >= 0.0) || !std::isfinite(realDelta)) {
+        realDelta = 0.0;  // one NaN would stop every clock for good
     }
     m_time.m_timeScale = m_time.m_pendingTimeScale;
     m_time.m_realDelta = realDelta;
@@ -84,6 +85,9 @@ void Engine::RunFor(double seconds, double frameDelta) {
 }
 
 void Engine::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) {
+        return;
+    }
     m_time.m_pendingTimeScale = scale < 0.0f ? 0.0f : scale;
 }
 

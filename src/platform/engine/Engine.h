@@ -46,12 +46,14 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // --- frames
+    // A negative or non-finite delta counts as 0.
     void Step(double realDelta);
     // Steps frames of `frameDelta` until `seconds` of real time have passed.
     void RunFor(double seconds, double frameDelta = 1.0 / 60.0);
 
     [[nodiscard]] const Time& GetTime() const { return m_time; }
-    // Applies from the next frame. Negative values read as 0.
+    // Applies from the next frame. Negative values read as 0; NaN and infinity are ignored (either would
+    // poison the clocks and the fixed-step accumulator for the rest of the run).
     void SetTimeScale(float scale);
     [[nodiscard]] float TimeScale() const { return m_time.m_pendingTimeScale; }
 

@@ -19,6 +19,11 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         op->m_done = true;
         return op;
     }
+    if (m_pending) {
+        // The newer load wins; the older one ends as failed so nobody waits on it for ever.
+        m_pending->m_failed = true;
+        m_pending->m_done = true;
+    }
     m_pending = op;
     return op;
 }

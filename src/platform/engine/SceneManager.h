@@ -45,7 +45,7 @@ public:
     [[nodiscard]] const std::string& ActiveSceneName() const { return m_active; }
 
     // Starts an asynchronous load; an unknown name gives an operation that fails at once. A second load
-    // while one is pending replaces it.
+    // while one is pending replaces it, and the older operation ends as failed.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     // Switches at the end of the current frame.
     void LoadScene(const std::string& name);

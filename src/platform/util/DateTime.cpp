@@ -58,12 +58,14 @@ DateTime DateTime::FromTicks(std::int64_t ticks) {
 }
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
-    // Anything beyond ±10^15 ms (about 31,000 years) is off the calendar either way.
-    constexpr std::int64_t LIMIT = 1'000'000'000'000'000;
-    if (milliseconds > LIMIT) {
+    // Past either end of the calendar the answer is that end; the bounds are taken in milliseconds so
+    // that the conversion to ticks below can never overflow.
+    constexpr std::int64_t AFTER_LAST = (MAX_TICKS - UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_MILLISECOND;
+    constexpr std::int64_t BEFORE_FIRST = (MIN_TICKS - UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_MILLISECOND;
+    if (milliseconds > AFTER_LAST) {
         return FromTicks(MAX_TICKS);
     }
-    if (milliseconds < -LIMIT) {
+    if (milliseconds < BEFORE_FIRST) {
         return FromTicks(MIN_TICKS);
     }
     return FromTicks(UNIX_EPOCH_TICKS + milliseconds * TimeSpan::TICKS_PER_MILLISECOND);

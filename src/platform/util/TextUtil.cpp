@@ -92,6 +92,19 @@ std::size_t TextUtil::Utf16Length(std::string_view utf8) {
     return units;
 }
 
+std::optional<std::size_t> TextUtil::Utf16LengthIfWellFormed(std::string_view utf8) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Sequence seq = SequenceAt(utf8, i);
+        if (seq.bytes == 1 && static_cast<unsigned char>(utf8[i]) >= 0x80u) {
+            return std::nullopt;  // a lone byte: not part of any well-formed sequence
+        }
+        units += seq.units;
+        i += seq.bytes;
+    }
+    return units;
+}
+
 std::string TextUtil::Utf16Cut(std::string_view utf8, std::size_t maxUnits) {
     std::size_t units = 0;
     std::size_t end = 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
     // A code point above U+FFFF counts 2 (a surrogate pair), any other 1. A byte that does not start
     // a well-formed UTF-8 sequence counts 1, as the replacement character it would display as.
     static std::size_t Utf16Length(std::string_view utf8);
+    // The same count for text that must be well-formed (names, keys and messages a server takes in):
+    // nothing when any byte does not belong to a well-formed sequence.
+    static std::optional<std::size_t> Utf16LengthIfWellFormed(std::string_view utf8);
     // The longest prefix of at most `maxUnits` UTF-16 units. It never ends inside a UTF-8 sequence,
     // and a pair that would straddle the limit is left out whole (so the result may be one unit
     // short of maxUnits).

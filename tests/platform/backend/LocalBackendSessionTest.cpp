@@ -1,5 +1,7 @@
 #include "platform/backend/LocalBackend.h"
 
+#include <limits>
+
 #include "platform/backend/BackendTestFixture.h"
 
 namespace dg::testing {
@@ -81,6 +83,22 @@ TEST_F(SessionTest, ServerTimeIsTheClockPlusTheStoredOffset) {
     // The offset lives in the database, so another process (the operator command) shares it.
     auto second = MakeBackend();
     EXPECT_EQ(second->ServerNowMs(), START_MS - 3'600'000);
+
+    // Past ten thousand years either way the offset is refused and the one in force stays.
+    for (std::int64_t wild :
+         {BackendStore::MAX_CLOCK_OFFSET_MS + 1, -BackendStore::MAX_CLOCK_OFFSET_MS - 1,
+          std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        EXPECT_FALSE(m_backend->SetClockOffsetMs(wild)) << wild;
+    }
+    EXPECT_EQ(m_backend->ServerNowMs(), START_MS - 3'600'000);
+
+    // An injected clock near the end of 64 bits saturates instead of wrapping round.
+    ASSERT_TRUE(m_backend->SetClockOffsetMs(BackendStore::MAX_CLOCK_OFFSET_MS));
+    m_nowMs = std::numeric_limits<std::int64_t>::max() - 1;
+    EXPECT_EQ(m_backend->ServerNowMs(), std::numeric_limits<std::int64_t>::max());
+    ASSERT_TRUE(m_backend->SetClockOffsetMs(-BackendStore::MAX_CLOCK_OFFSET_MS));
+    m_nowMs = std::numeric_limits<std::int64_t>::min() + 1;
+    EXPECT_EQ(m_backend->ServerNowMs(), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST_F(SessionTest, LoginRecordsCreationAndLastLogin) {

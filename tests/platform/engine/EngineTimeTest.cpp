@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,24 @@ TEST(EngineTime, TimeScaleWriteAppliesFromTheNextFrame) {
     EXPECT_FLOAT_EQ(w->seen[3], 0.0f);
     EXPECT_NEAR(engine.GetTime().ScaledTime(), 0.2, 1e-12);
     EXPECT_NEAR(engine.GetTime().RealTime(), 0.4, 1e-12);
+}
+
+TEST(EngineTime, NonFiniteScalesAndDeltasLeaveTheClocksRunning) {
+    Engine engine;
+    auto* counter = engine.CreateObject("C")->AddComponent<StepCounter>();
+    engine.SetTimeScale(2.0f);
+    engine.SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    engine.SetTimeScale(std::numeric_limits<float>::infinity());  // would run fixed steps forever
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 2.0f) << "the last sound write stands";
+    engine.Step(std::numeric_limits<double>::quiet_NaN());
+    engine.Step(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(counter->fixedSteps, 0);
+    for (int i = 0; i < 30; ++i) {
+        engine.Step(1.0 / 60.0);
+    }
+    EXPECT_EQ(counter->fixedSteps, 50);
+    EXPECT_NEAR(engine.GetTime().ScaledTime(), 1.0, 1e-9);
+    EXPECT_NEAR(engine.GetTime().RealTime(), 0.5, 1e-9);
 }
 
 // Records the phase each engine hook runs in, to pin the frame order.

@@ -58,6 +58,20 @@ TEST(Scenes, UnknownSceneFailsAtOnce) {
     EXPECT_TRUE(op->Failed());
 }
 
+TEST(Scenes, ALoadReplacedByANewerOneEndsAsFailed) {
+    Engine engine;
+    engine.Scenes().Register("A", [](Engine& e) { e.CreateObject("A"); });
+    engine.Scenes().Register("B", [](Engine& e) { e.CreateObject("B"); });
+    auto first = engine.Scenes().LoadSceneAsync("A");
+    auto second = engine.Scenes().LoadSceneAsync("B");
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_TRUE(first->Failed());
+    engine.RunFor(0.1);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_FALSE(second->Failed());
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "B");
+}
+
 TEST(Assets, InstantiationCompletesInALaterFrameInRequestOrder) {
     std::vector<std::string> log;
     Engine engine;
@@ -78,6 +92,39 @@ TEST(Assets, InstantiationCompletesInALaterFrameInRequestOrder) {
     engine.Assets().Release(a);
     engine.Step(1.0 / 60.0);
     EXPECT_FALSE(instance) << "releasing the handle destroys the instance";
+}
+
+TEST(Assets, ReleaseFromAnEarlierCallbackOfTheSameFrameCancelsTheRequest) {
+    Engine engine;
+    engine.Assets().Register("Assets/98_Prefab/A", [](GameObject& g) { g.SetName("A"); });
+    engine.Assets().Register("Assets/98_Prefab/B", [](GameObject& g) { g.SetName("B"); });
+    GameObject* requester = engine.CreateObject("Requester");
+    AssetHandle b;
+    bool bAnswered = false;
+    // The first answer gives up on the second, which completes in the same frame.
+    engine.Assets().InstantiateAsync(requester, "Assets/98_Prefab/A", nullptr, {},
+                                     [&](GameObject*, AssetHandle) { engine.Assets().Release(b); });
+    b = engine.Assets().InstantiateAsync(requester, "Assets/98_Prefab/B", nullptr, {},
+                                         [&](GameObject*, AssetHandle) { bAnswered = true; });
+    engine.RunFor(0.1);
+    EXPECT_NE(engine.Find("A"), nullptr);
+    EXPECT_FALSE(bAnswered);
+    EXPECT_EQ(engine.Find("B"), nullptr) << "a released request must not leave an instance nobody holds";
+    EXPECT_EQ(engine.Assets().InstanceOf(b), nullptr);
+}
+
+TEST(Assets, InstancesDestroyedWithoutReleaseAreForgotten) {
+    Engine engine;
+    engine.Assets().Register("Assets/98_Prefab/Monster/M0.prefab", [](GameObject& g) { g.SetName("M"); });
+    for (int wave = 0; wave < 10; ++wave) {
+        for (int i = 0; i < 50; ++i) {
+            engine.Assets().InstantiateAsync(nullptr, "Assets/98_Prefab/Monster/M0.prefab", nullptr, {},
+                                             [&](GameObject* g, AssetHandle) { engine.Destroy(g); });
+        }
+        engine.Step(1.0 / 60.0);
+    }
+    engine.Step(1.0 / 60.0);
+    EXPECT_LE(engine.Assets().TrackedInstanceCount(), 128u);
 }
 
 TEST(Assets, RequesterDestroyedBeforeCompletionGetsNothing) {

@@ -88,6 +88,11 @@ TEST(DateTime, StaysInsideItsRange) {
     EXPECT_EQ(DateTime(2024, 1, std::numeric_limits<int>::min()), min);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(std::numeric_limits<std::int64_t>::max()), max);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(std::numeric_limits<std::int64_t>::min()), min);
+    // Just past the calendar's ends in milliseconds, where the ticks would no longer fit 64 bits.
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(1'000'000'000'000'000), max);
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(-1'000'000'000'000'000), min);
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(900'000'000'000'000), max);
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(-900'000'000'000'000), min);
     EXPECT_EQ(max.Year(), 9999);
     EXPECT_EQ(max.Second(), 59);
 }

@@ -21,21 +21,28 @@ TEST(TextUtil, Utf16LengthCountsPairsTwiceAndBadBytesOnce) {
     struct Case {
         std::string text;
         std::size_t units;
+        bool wellFormed = true;
     };
     const Case cases[] = {
         {"", 0},
         {"abc", 3},
-        {"ギルド", 3},           // 3-byte sequences
-        {"é", 1},                // 2-byte sequence
-        {EMOJI, 2},              //
-        {"a" + EMOJI + "b", 4},  //
-        {"\xFF", 1},             // not a lead byte
-        {"\xE3\x82", 2},         // a sequence cut short: two lone bytes
-        {"\xED\xA0\x80", 3},     // an encoded surrogate is not well-formed UTF-8
-        {"\xC0\xAF", 2},         // overlong
+        {"ギルド", 3},                   // 3-byte sequences
+        {"é", 1},                        // 2-byte sequence
+        {EMOJI, 2},                      //
+        {"a" + EMOJI + "b", 4},          //
+        {"\xFF", 1, false},              // not a lead byte
+        {"\xE3\x82", 2, false},          // a sequence cut short: two lone bytes
+        {"\xED\xA0\x80", 3, false},      // an encoded surrogate is not well-formed UTF-8
+        {"\xC0\xAF", 2, false},          // overlong
+        {"\xF4\x90\x80\x80", 4, false},  // past U+10FFFF
+        {"a\x80", 2, false},             // a lone continuation byte
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextUtil::Utf16Length(c.text), c.units) << c.text;
+        // The strict count agrees on well-formed text and refuses the rest.
+        EXPECT_EQ(TextUtil::Utf16LengthIfWellFormed(c.text),
+                  c.wellFormed ? std::optional<std::size_t>(c.units) : std::nullopt)
+            << c.text;
     }
 }
 
