@@ -18,8 +18,8 @@
 #include "platform/services/Services.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
-#include "platform/util/SecureRandom.h"
 #include "platform/util/Random.h"
+#include "platform/util/SecureRandom.h"
 #include "scenes/GameScenes.h"
 
 namespace dg {
