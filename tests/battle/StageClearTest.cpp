@@ -36,6 +36,11 @@ protected:
         GameObject* o = Find(path);
         return o != nullptr && o->ActiveInHierarchy();
     }
+    // The ad network answers from a thread of its own; each frame waits until it has posted its part.
+    bool AdsSettled() {
+        platform->Svc().ScriptedAds().WaitIdle();
+        return true;
+    }
     int gold = 0;
     int items = 0;
     int wepons = 0;
@@ -95,8 +100,7 @@ TEST_F(StageClearTest, TheGrantedDoublingOpensTheChestsAndTheEndGoesHome) {
     EXPECT_EQ(Mng()->m_ResultBtnText->GetText(), "終了する");
     // The advertisement is ready; it earns its reward and closes, and the grant comes after both.
     ASSERT_TRUE(Tap("Canvas/DobleWind/AdsBtn"));
-    platform->Svc().ScriptedAds().WaitIdle();
-    ASSERT_TRUE(RunUntil([&] { return Has("chests-open"); }, 2.0));
+    ASSERT_TRUE(RunUntil([&] { return AdsSettled() && Has("chests-open"); }, 2.0));
     EXPECT_EQ(Save().GetInt("KeyDayliQuest2", 0), 1);
     EXPECT_FALSE(On("Canvas/DobleWind"));
     EXPECT_EQ(DropData::m_DropItemID.size(), static_cast<std::size_t>(2 * items));
@@ -144,8 +148,7 @@ TEST_F(StageClearTest, RefusingThenDoublingHandsOutEachChestOnce) {
     ASSERT_TRUE(Tap("Canvas/ClearWind/ResultBtn2"));
     ASSERT_TRUE(On("Canvas/DobleWind"));
     ASSERT_TRUE(Tap("Canvas/DobleWind/AdsBtn"));
-    platform->Svc().ScriptedAds().WaitIdle();
-    ASSERT_TRUE(RunUntil([&] { return TraceCount("chests-open") == 2; }, 3.0));
+    ASSERT_TRUE(RunUntil([&] { return AdsSettled() && TraceCount("chests-open") == 2; }, 3.0));
     // The first chests are not handed out again: the weapon list grew by the doubled weapons only.
     ASSERT_EQ(DropData::m_Wepon.size(), firstWepons.size() + static_cast<std::size_t>(wepons));
     EXPECT_TRUE(std::equal(firstWepons.begin(), firstWepons.end(), DropData::m_Wepon.begin()));
