@@ -1,5 +1,7 @@
 // The member build: the four members of the run from the run holder's records and the master rows.
 
+#include <utility>
+
 #include "battle/EN_P_STATE.h"
 #include "battle/MainGameManager.h"
 #include "battle/PartyBuild.h"
@@ -23,52 +25,77 @@ constexpr int R(EN_DUNGEON_RULE r) {
     return static_cast<int>(r);
 }
 
-void SetText(const Ref<Text>& t, std::string s) {
-    if (Text* text = t.Get()) {
-        text->SetText(std::move(s));
+// Calls `method` on the widget when it is there; a layout may leave any of them out.
+template <class T, class Method, class... Args>
+void Call(const Ref<T>& ref, Method method, Args&&... args) {
+    if (T* widget = ref.Get()) {
+        (widget->*method)(std::forward<Args>(args)...);
     }
+}
+
+void SetText(const Ref<Text>& t, std::string s) {
+    Call(t, &Text::SetText, std::move(s));
 }
 void Fill(const Ref<Image>& i, float f) {
-    if (Image* image = i.Get()) {
-        image->SetFillAmount(f);
-    }
+    Call(i, &Image::SetFillAmount, f);
 }
 void Tint(const Ref<Image>& i, Color c) {
-    if (Image* image = i.Get()) {
-        image->SetColor(c);
-    }
+    Call(i, &Image::SetColor, c);
 }
 void Sprite(const Ref<Image>& i, const std::vector<std::string>& table, int index) {
-    if (Image* image = i.Get()) {
-        if (index >= 0 && index < static_cast<int>(table.size())) {
-            image->SetSpriteKey(table[static_cast<std::size_t>(index)]);
-        }
+    if (index >= 0 && index < static_cast<int>(table.size())) {
+        Call(i, &Image::SetSpriteKey, table[static_cast<std::size_t>(index)]);
     }
 }
 void Enable(const Ref<Image>& i, bool on) {
-    if (Image* image = i.Get()) {
-        image->SetEnabled(on);
-    }
+    Call(i, &Image::SetEnabled, on);
 }
 void Interactable(const Ref<Button>& b, bool on) {
-    if (Button* button = b.Get()) {
-        button->SetEnabled(on);
-    }
+    Call(b, &Button::SetEnabled, on);
 }
 void Alpha(const Ref<CanvasGroup>& g, float a) {
-    if (CanvasGroup* group = g.Get()) {
-        group->SetAlpha(a);
-    }
+    Call(g, &CanvasGroup::SetAlpha, a);
 }
 void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.Get()) {
-        g->SetActive(on);
-    }
+    Call(o, &GameObject::SetActive, on);
 }
 void ShowText(const Ref<Text>& t, bool on) {
     if (Text* text = t.Get()) {
         text->GetGameObject().SetActive(on);
     }
+}
+
+// The guard and the second skill's button by rule: a locked guard is dimmed to 0.7 under its lock, a
+// locked skill loses its countdown under its lock. `skillFunc` is the skill button the rule opens or
+// shuts (the plain rules open the first one).
+void SetButtons(ST_GAME_PARTY_UI& ui, bool vitOn, const Ref<Button>& skillFunc, bool skill2On) {
+    Interactable(ui.VitBtnFunc, vitOn);
+    Alpha(ui.VitBtnAlp, vitOn ? 1.0f : 0.7f);
+    Show(ui.VitBtnLock, !vitOn);
+    Interactable(skillFunc, skill2On);
+    ShowText(ui.Waza2SecText, skill2On);
+    Show(ui.Skill2BtnLock, !skill2On);
+}
+
+// A full black HP bar with `mask` in place of the member's HP.
+void HideHP(ST_GAME_PARTY_UI& ui, const char* mask) {
+    Fill(ui.HPGage, 1.0f);
+    Tint(ui.HPColor, Color::Black());
+    SetText(ui.HPText, mask);
+}
+
+// One skill's widgets: the element icon only for a skill with a countdown, then its name, its text and
+// its seconds (blank without a countdown).
+void ShowWaza(const Ref<Image>& icon, const Ref<Text>& name, const Ref<Text>& mes, const Ref<Text>& secText,
+              int sec, int zokusei, const std::string& nameText, const std::string& mesText,
+              const std::vector<std::string>& zokuseiSprites) {
+    Enable(icon, sec >= 1);
+    if (sec >= 1) {
+        Sprite(icon, zokuseiSprites, zokusei);
+    }
+    SetText(name, nameText);
+    SetText(mes, mesText);
+    SetText(secText, sec < 1 ? "" : std::to_string(sec));
 }
 
 // The master row of a handed-over record, or null when its rarity or row is out of the tables.
@@ -162,20 +189,10 @@ void MainGameManager::CharSetUp() {
         Sprite(ui.JobMat, m_PrmMng->m_JobMat, p.Job);
         SetText(ui.MAXHPText, "/" + std::to_string(p.MAXHP));
         SetText(ui.HPText, std::to_string(p.HP));
-        Enable(ui.Waza1ZokuseiIcon, p.Skill1Sec >= 1);
-        if (p.Skill1Sec >= 1) {
-            Sprite(ui.Waza1ZokuseiIcon, m_PrmMng->m_ZokuseiSprite, rr.Skill1Zokusei);
-        }
-        SetText(ui.Waza1Text, rr.Skill1Name);
-        SetText(ui.Waza1MesText, rr.Skill1Mes);
-        SetText(ui.Waza1SecText, p.Skill1Sec < 1 ? "" : std::to_string(p.Skill1Sec));
-        Enable(ui.Waza2ZokuseiIcon, p.Skill2Sec >= 1);
-        if (p.Skill2Sec >= 1) {
-            Sprite(ui.Waza2ZokuseiIcon, m_PrmMng->m_ZokuseiSprite, rr.Skill2Zokusei);
-        }
-        SetText(ui.Waza2Text, rr.Skill2Name);
-        SetText(ui.Waza2MesText, rr.Skill2Mes);
-        SetText(ui.Waza2SecText, p.Skill2Sec < 1 ? "" : std::to_string(p.Skill2Sec));
+        ShowWaza(ui.Waza1ZokuseiIcon, ui.Waza1Text, ui.Waza1MesText, ui.Waza1SecText, p.Skill1Sec,
+                 rr.Skill1Zokusei, rr.Skill1Name, rr.Skill1Mes, m_PrmMng->m_ZokuseiSprite);
+        ShowWaza(ui.Waza2ZokuseiIcon, ui.Waza2Text, ui.Waza2MesText, ui.Waza2SecText, p.Skill2Sec,
+                 rr.Skill2Zokusei, rr.Skill2Name, rr.Skill2Mes, m_PrmMng->m_ZokuseiSprite);
         Fill(ui.HPGage, p.MAXHP > 0 ? static_cast<float>(p.HP) / static_cast<float>(p.MAXHP) : 0.0f);
         Fill(ui.Skill1Gage, 1.0f);
         Fill(ui.Skill2Gage, 1.0f);
@@ -189,32 +206,15 @@ void MainGameManager::CharSetUp() {
 
         // 10. Buttons by rule.
         if (rule == R(EN_DUNGEON_RULE::EN06_NOUSE_VIT)) {
-            Interactable(ui.VitBtnFunc, false);
-            Alpha(ui.VitBtnAlp, 0.7f);
-            Show(ui.VitBtnLock, true);
-            Interactable(ui.Skill2BtnFunc, true);
-            ShowText(ui.Waza2SecText, true);
-            Show(ui.Skill2BtnLock, false);
+            SetButtons(ui, false, ui.Skill2BtnFunc, true);
         } else if (rule == R(EN_DUNGEON_RULE::EN16_SKILL2_NONE)) {
-            Interactable(ui.VitBtnFunc, true);
-            Alpha(ui.VitBtnAlp, 1.0f);
-            Show(ui.VitBtnLock, false);
-            Interactable(ui.Skill2BtnFunc, false);
-            ShowText(ui.Waza2SecText, false);
-            Show(ui.Skill2BtnLock, true);
+            SetButtons(ui, true, ui.Skill2BtnFunc, false);
         } else {
             if (rule == R(EN_DUNGEON_RULE::EN26_HP_NONE)) {
-                Fill(ui.HPGage, 1.0f);
-                Tint(ui.HPColor, Color::Black());
-                SetText(ui.HPText, "????");
+                HideHP(ui, "????");
                 m_HPNoneActive = true;
             }
-            Interactable(ui.VitBtnFunc, true);
-            Alpha(ui.VitBtnAlp, 1.0f);
-            Show(ui.VitBtnLock, false);
-            Interactable(ui.Skill1BtnFunc, true);
-            ShowText(ui.Waza2SecText, true);
-            Show(ui.Skill2BtnLock, false);
+            SetButtons(ui, true, ui.Skill1BtnFunc, true);
         }
         if (rr.Skill1Type == 0) {
             Interactable(ui.Skill1BtnFunc, false);
@@ -269,15 +269,8 @@ void MainGameManager::CharSetUp() {
     if (rule == R(EN_DUNGEON_RULE::EN32_HP_TOTAL) || rule == R(EN_DUNGEON_RULE::EN39_HP_TOTAL_JOB_ALL)) {
         for (std::size_t i = 0; i < 4; ++i) {
             ST_GAME_PARTY_UI& ui = m_PartyUI[i];
-            Fill(ui.HPGage, 1.0f);
-            Tint(ui.HPColor, Color::Black());
-            SetText(ui.HPText, "----");
-            Interactable(ui.VitBtnFunc, true);
-            Alpha(ui.VitBtnAlp, 1.0f);
-            Show(ui.VitBtnLock, false);
-            Interactable(ui.Skill1BtnFunc, true);
-            ShowText(ui.Waza2SecText, true);
-            Show(ui.Skill2BtnLock, false);
+            HideHP(ui, "----");
+            SetButtons(ui, true, ui.Skill1BtnFunc, true);
             m_TotalMAXHP += m_PP[i].MAXHP;
         }
         m_TotalHP = m_TotalMAXHP;
