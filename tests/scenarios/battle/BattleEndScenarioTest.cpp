@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "core/records/ST_GET_DATA.h"
@@ -19,11 +17,12 @@
 #include "platform/storage/AppPaths.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "scenarios/battle/BattleScenarioSupport.h"
 
 namespace dg {
 namespace {
 
-const std::string HERE = std::string(DG_DATA_DIR) + "/../tests/scenarios/battle/";
+const std::string HERE = test::ScenarioFile("");
 
 // The first number the pattern's group catches in the output, commas dropped; -1 when absent.
 int Number(const std::string& out, const std::string& pattern) {
@@ -53,10 +52,7 @@ protected:
                                 " --script " + HERE + script + " --seed " + std::to_string(seed) +
                                 " --data-dir " + dir.Path().string() + " > " + log + " 2>&1";
         const int status = std::system(cmd.c_str());
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        out = text.str();
+        out = test::ReadFile(log);
         return WEXITSTATUS(status);
     }
     std::filesystem::path SavePath() const { return AppPaths(dir.Path()).SaveFilePath(); }

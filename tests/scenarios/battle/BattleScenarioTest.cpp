@@ -3,75 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "battle/BattleRunFile.h"
-#include "battle/GameSceneBuilder.h"
+#include "battle/BattleTrace.h"
 #include "battle/MainGameManager.h"
 #include "core/DropData.h"
-#include "core/DungeonData.h"
 #include "core/ParameterManager.h"
-#include "core/records/ST_GET_DATA.h"
-#include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/storage/SaveFile.h"
-#include "platform/util/Random.h"
+#include "scenarios/battle/BattleScenarioSupport.h"
 
 namespace dg {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
+using BattleRun = test::BattleSceneRun;
 
-const std::string RUN = std::string(DG_DATA_DIR) + "/../tests/scenarios/battle/starter_main1.json";
-
-class BattleRun {
-public:
-    explicit BattleRun(std::uint64_t seed, const std::string& runText,
-                       const std::function<void(SaveFile&)>& prepare = {}) {
-        static int n = 0;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("dg_battle_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        std::filesystem::remove_all(m_dir);
-        m_platform = std::make_unique<GamePlatform>(m_engine.Queue(), m_dir);
-        if (prepare) {
-            prepare(m_platform->Save());
-        }
-        Random::Game().Seed(seed);
-        std::string error;
-        EXPECT_TRUE(BattleRunFile::Apply(runText, error)) << error;
-        GameSceneBuilder::Register(m_engine);
-        m_engine.Scenes().Register("Rady", [](Engine&) {});
-        m_engine.Scenes().LoadSceneImmediate("Game");
-    }
-    ~BattleRun() {
-        m_engine.DestroyScene();
-        m_platform.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-    MainGameManager& Mng() { return *m_engine.Find("GameManager")->GetComponent<MainGameManager>(); }
-    Engine& GetEngine() { return m_engine; }
-    void RunFor(double seconds) { m_engine.RunFor(seconds); }
-    SaveFile& Save() { return m_platform->Save(); }
-
-private:
-    Engine m_engine;
-    std::filesystem::path m_dir;
-    std::unique_ptr<GamePlatform> m_platform;
-};
+const std::string RUN = test::ScenarioFile("starter_main1.json");
 
 TEST(BattleScenario, StarterPartyWalksMeetsWavesAndKillsOnTheFirstMainStage) {
     BattleRun run(20261227, ReadFile(RUN), [](SaveFile& save) { save.SetBool("KeyFirstGame", false); });

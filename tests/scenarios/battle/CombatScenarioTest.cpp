@@ -4,69 +4,50 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
+#include <cstdint>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "battle/BattleRunFile.h"
-#include "battle/GameSceneBuilder.h"
+#include "battle/BattleTrace.h"
 #include "battle/MainGameManager.h"
 #include "core/BonusDropData.h"
 #include "core/DropData.h"
-#include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/storage/SaveFile.h"
-#include "platform/util/Random.h"
+#include "scenarios/battle/BattleScenarioSupport.h"
 
 namespace dg {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
 
-const std::string RUN = std::string(DG_DATA_DIR) + "/../tests/scenarios/battle/combat_main1.json";
+const std::string RUN = test::ScenarioFile("combat_main1.json");
 
+// The battle scene at a game speed, from empty drop holders that it empties again.
 class CombatRun {
 public:
-    CombatRun(std::uint64_t seed, int gameSpeed, const std::string& runText = ReadFile(RUN)) {
-        static int n = 0;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("dg_combat_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        std::filesystem::remove_all(m_dir);
-        m_platform = std::make_unique<GamePlatform>(m_engine.Queue(), m_dir);
-        m_platform->Save().SetBool("KeyFirstGame", false);
-        m_platform->Save().SetInt("KeyGameSpeed", gameSpeed);
-        DropData::Reset();
-        BonusDropData::Reset();
-        Random::Game().Seed(seed);
-        std::string error;
-        EXPECT_TRUE(BattleRunFile::Apply(runText, error)) << error;
-        GameSceneBuilder::Register(m_engine);
-        m_engine.Scenes().Register("Rady", [](Engine&) {});
-        m_engine.Scenes().LoadSceneImmediate("Game");
-    }
+    CombatRun(std::uint64_t seed, int gameSpeed, const std::string& runText = ReadFile(RUN))
+        : m_run(std::make_unique<test::BattleSceneRun>(
+              seed, runText,
+              [gameSpeed](SaveFile& save) {
+                  save.SetBool("KeyFirstGame", false);
+                  save.SetInt("KeyGameSpeed", gameSpeed);
+                  DropData::Reset();
+                  BonusDropData::Reset();
+              },
+              "dg_combat_")) {}
     ~CombatRun() {
-        m_engine.DestroyScene();
-        m_platform.reset();
-        std::filesystem::remove_all(m_dir);
+        m_run.reset();
         DropData::Reset();
         BonusDropData::Reset();
     }
-    MainGameManager& Mng() { return *m_engine.Find("GameManager")->GetComponent<MainGameManager>(); }
+    MainGameManager& Mng() { return m_run->Mng(); }
 
     // Twice a second the player presses the skill buttons of every member that is fighting (a button
     // that is off refuses the press).
@@ -87,14 +68,12 @@ public:
                     }
                 }
             }
-            m_engine.Step(frame);
+            m_run->GetEngine().Step(frame);
         }
     }
 
 private:
-    Engine m_engine;
-    std::filesystem::path m_dir;
-    std::unique_ptr<GamePlatform> m_platform;
+    std::unique_ptr<test::BattleSceneRun> m_run;
 };
 
 TEST(CombatScenario, SkillsHealsBuffsAndDropsThroughAStage) {
