@@ -6,6 +6,7 @@
 #include "battle/MainGameManager.h"
 #include "core/Common.h"
 #include "core/enums/EnumCast.h"
+#include "core/ui/ShortMessage.h"
 #include "platform/Platform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -76,6 +77,9 @@ void AdmobManager::RequestRewardBasedVideo() {
                           Window(m_LoadWind, false);
                           if (MainGameManager* mng = m_GameMng.Get()) {
                               mng->Trace(std::string("toast ") + MES_LOAD_FAILED + " hold 1");
+                              if (ShortMessage* toast = mng->m_ShortMes.Get()) {
+                                  toast->PUB_Mes(MES_LOAD_FAILED, 1.0f);
+                              }
                           }
                       }
                       return;

@@ -10,8 +10,10 @@
 #include "core/DropData.h"
 #include "core/DungeonData.h"
 #include "core/ParameterManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/enums/EN_DUNGEON_MODE.h"
 #include "core/enums/EN_DUNGEON_RULE.h"
+#include "core/ui/ShortMessage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/anim/Animator.h"
@@ -101,6 +103,9 @@ void MainGameManager::Start() {
         bgm = m_StageMngers[static_cast<std::size_t>(mode)].mng[static_cast<std::size_t>(musicEntry)].bgm;
     }
     Trace("bgm-set " + std::to_string(bgm));
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_SetBGM(bgm);
+    }
 
     // 3, 4. Tap effect switch and the daily quest counters.
     if (m_Save != nullptr) {
@@ -243,6 +248,9 @@ void MainGameManager::Rady() {
         FadeGroup(engine, title, 1.0f, 0.5, Clock::Scaled);
     }
     Trace("bgm-fade-play");
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_FadePlayBGM();
+    }
     // A saved speed outside 1 to 4 would freeze the battle or never cycle back.
     m_GameSpeed = m_Save != nullptr ? m_Save->GetInt(Common::KEY_GAME_SPEED, 1) : 1;
     m_GameSpeed = std::clamp(m_GameSpeed, 1, 4);
@@ -325,10 +333,16 @@ void MainGameManager::SetST(int id, int st) {
 void MainGameManager::PUB_Mes(std::string_view mes) {
     // The toast service shows it with the game speed as its hold.
     Trace("toast " + std::string(mes) + " hold " + std::to_string(m_GameSpeed));
+    if (ShortMessage* toast = m_ShortMes.Get()) {
+        toast->PUB_Mes(std::string(mes), static_cast<float>(m_GameSpeed));
+    }
 }
 
 void MainGameManager::PUB_PlayGSE(int gse) {
     Trace("se " + std::to_string(gse));
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_PlayGameSE(gse);
+    }
 }
 
 PartyPowers MainGameManager::Powers() const {

@@ -23,6 +23,7 @@
 
 namespace dg {
 
+class AudioManager;
 struct BackendError;
 class BossMonsterAI;
 struct BuffChange;
@@ -35,6 +36,7 @@ class MonsterAI;
 class ParameterManager;
 class SaveFile;
 class SceneLoadOperation;
+class ShortMessage;
 class StageManager;
 class Text;
 class UIWindow;
@@ -213,6 +215,10 @@ public:
     Ref<UIWindow> m_PoseWind;
     Ref<GameObject> m_GameOverWind, m_ClearWind;
     SaveFile* m_Save = nullptr;  // the process's save file, handed over by the scene builder
+    // The scene's music and sounds (none when the scene runs without the platform's audio device) and
+    // its toast line. Every request also goes to the trace.
+    Ref<AudioManager> m_AudioMng;
+    Ref<ShortMessage> m_ShortMes;
 
     // =========================== the end of a run ====================
     // Pause, game speed and retire (MainGameManagerPause.cpp).

@@ -13,6 +13,7 @@
 #include "core/DropData.h"
 #include "core/DungeonData.h"
 #include "core/ParameterManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/enums/EN_DUNGEON_MODE.h"
 #include "core/enums/EN_GAME_SE.h"
 #include "core/enums/EnumCast.h"
@@ -247,6 +248,9 @@ void MainGameManager::SaveExp() {
 
 void MainGameManager::ClearView() {
     Trace("bgm-fade-stop");
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_FadeStopBGM();
+    }
     if (GameObject* w = m_ClearWind.Get()) {
         w->SetActive(true);
     }

@@ -16,6 +16,7 @@
 #include "core/DropData.h"
 #include "core/DungeonData.h"
 #include "core/ParameterManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/enums/EN_GAME_SE.h"
 #include "core/enums/EnumCast.h"
 #include "core/records/CharcterData.h"
@@ -84,6 +85,9 @@ void MainGameManager::GameOver(bool retia, bool mugen) {
         stage->PUB_MakeEnd();
     }
     Trace("bgm-fade-stop");
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_FadeStopBGM();
+    }
     PUB_PlayGSE(ToInt(EN_GAME_SE::GAME_OVER));
     Trace("unload-unused-assets");
     Engine& engine = GetEngine();

@@ -21,6 +21,9 @@
 namespace dg {
 namespace {
 
+// Half the width of the strip at the front of a member's battle sensor (its reach is the strip's middle).
+constexpr float SENSER_HALF_WIDTH = 0.15f;
+
 constexpr int R(EN_DUNGEON_RULE r) {
     return static_cast<int>(r);
 }
@@ -240,6 +243,14 @@ void MainGameManager::CharSetUp() {
         }
         if (GameObject* sensor = ui.BtlSenserTra.Get()) {
             sensor->GetTransform().SetLocalPosition(offset);
+        }
+        // The offset is how far ahead the member reaches; the area runs from the member's own place to
+        // there. A monster that walked in closer than the reach (one whose own target fell) must stay
+        // in the fight, or the member walks on through it and the two never meet again.
+        if (BoxCollider2D* col = ui.BtlCol.Get()) {
+            const float front = offset.x + SENSER_HALF_WIDTH;
+            col->offset = {front * 0.5f - offset.x, col->offset.y};
+            col->size = {front, col->size.y};
         }
 
         // 13 to 15.

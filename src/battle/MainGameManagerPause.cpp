@@ -5,6 +5,7 @@
 
 #include "battle/MainGameManager.h"
 #include "core/Common.h"
+#include "core/audio/AudioManager.h"
 #include "core/enums/EN_GAME_SE.h"
 #include "core/enums/EnumCast.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +22,9 @@ void MainGameManager::BTN_Pose() {
         return;
     }
     Trace("bgm-stop");  // the music keeps its position for the resume
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_StopBGM();
+    }
     PUB_PlayGSE(ToInt(EN_GAME_SE::PAUSE));
     GetEngine().SetTimeScale(0.0f);
     if (UIWindow* w = m_PoseWind.Get()) {
@@ -33,6 +37,9 @@ void MainGameManager::BTN_Play() {
         return;
     }
     Trace("bgm-play");
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_PlayBGM();
+    }
     GetEngine().SetTimeScale(static_cast<float>(m_GameSpeed));
     if (UIWindow* w = m_PoseWind.Get()) {
         w->TurnOff();
@@ -82,6 +89,9 @@ void MainGameManager::RegisterEndHandlers() {
 
 void MainGameManager::PlaySE(int se) {
     Trace("sys-se " + std::to_string(se));
+    if (AudioManager* audio = m_AudioMng.Get()) {
+        audio->PUB_PlaySE(se);
+    }
 }
 
 }  // namespace dg

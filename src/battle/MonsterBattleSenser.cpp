@@ -1,5 +1,7 @@
 #include "battle/MonsterBattleSenser.h"
 
+#include <algorithm>
+
 #include "battle/BossMonsterAI.h"
 #include "battle/DamegeSenser.h"
 #include "battle/MidleBossMonsterAI.h"
@@ -10,10 +12,20 @@
 namespace dg {
 
 void MonsterBattleSenser::OnTriggerEnter2D(BoxCollider2D& other) {
-    if (m_DmgSenser || other.GetGameObject().Tag() != "Body") {
+    if (other.GetGameObject().Tag() != "Body") {
         return;
     }
-    m_DmgSenser = other.GetGameObject().GetComponent<DamegeSenser>();
+    if (std::find(m_inside.begin(), m_inside.end(), Ref<BoxCollider2D>(&other)) == m_inside.end()) {
+        m_inside.emplace_back(&other);
+    }
+    if (m_DmgSenser) {
+        return;
+    }
+    Latch(other);
+}
+
+void MonsterBattleSenser::Latch(BoxCollider2D& body) {
+    m_DmgSenser = body.GetGameObject().GetComponent<DamegeSenser>();
     if (m_Boss) {
         if (BossMonsterAI* boss = m_BossAI.Get()) {
             boss->PUB_Attack();
@@ -32,7 +44,11 @@ void MonsterBattleSenser::OnTriggerEnter2D(BoxCollider2D& other) {
 }
 
 void MonsterBattleSenser::OnTriggerExit2D(BoxCollider2D& other) {
-    if (m_Stand || other.GetGameObject().Tag() != "Body") {
+    if (other.GetGameObject().Tag() != "Body") {
+        return;
+    }
+    std::erase_if(m_inside, [&](const Ref<BoxCollider2D>& r) { return !r || r.Get() == &other; });
+    if (m_Stand) {
         return;
     }
     DamegeSenser* leaving = other.GetGameObject().GetComponent<DamegeSenser>();
@@ -40,6 +56,13 @@ void MonsterBattleSenser::OnTriggerExit2D(BoxCollider2D& other) {
         return;
     }
     m_DmgSenser.Reset();
+    // Our own sensor switching off (the monster fell) empties the area one exit at a time: nothing to
+    // turn on then.
+    const BoxCollider2D* own = GetGameObject().GetComponent<BoxCollider2D>();
+    if (own != nullptr && own->IsActiveAndEnabled() && !m_inside.empty()) {
+        Latch(*m_inside.front().Get());
+        return;
+    }
     if (m_Boss) {
         if (BossMonsterAI* boss = m_BossAI.Get()) {
             boss->PUB_Walk();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace dg {
 
 class BossMonsterAI;
+class BoxCollider2D;
 class DamegeSenser;
 class MidleBossMonsterAI;
 class MonsterAI;
@@ -23,9 +26,15 @@ public:
     Ref<DamegeSenser> m_DmgSenser;
 
     void OnTriggerEnter2D(BoxCollider2D& other) override;
-    // The latched body leaving (a member that fell switches its body off) lets the monster walk on to
-    // the next member, unless it stands its ground.
+    // The latched body leaving (a member that fell switches its body off) turns the monster on the next
+    // member body still in its area, or lets it walk on to the next member, unless it stands its ground.
     void OnTriggerExit2D(BoxCollider2D& other) override;
+
+private:
+    void Latch(BoxCollider2D& body);
+    // Member bodies in the area, in order of contact: the ones met while latched are passed over by the
+    // entry, and a monster that walked on from them would never meet them again.
+    std::vector<Ref<BoxCollider2D>> m_inside;
 };
 
 }  // namespace dg

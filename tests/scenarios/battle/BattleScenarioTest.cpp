@@ -65,6 +65,31 @@ TEST(BattleScenario, StarterPartyWalksMeetsWavesAndKillsOnTheFirstMainStage) {
     DropData::m_Char.clear();
 }
 
+// Endless, seed 5: both warriors fall within ten seconds, and the wizard and the monk behind them must
+// still meet the wave that felled them (before, the three monsters walked through them and off the
+// stage, and the run walked on alone with no hit and no wave for the rest of its five minutes).
+TEST(BattleScenario, AnEndlessRunGoesOnMeetingItsMonstersAfterMembersFall) {
+    const std::string endless = std::string(DG_DATA_DIR) + "/../tests/scenarios/battle/endless.json";
+    BattleRun run(5, ReadFile(endless), [](SaveFile& save) { save.SetBool("KeyFirstGame", false); });
+    const BattleTrace& trace = run.Mng().GetTrace();
+    for (int frame = 0; frame < 30 * 60 && trace.Count("death ") < 2; ++frame) {
+        run.GetEngine().Step(1.0 / 60.0);
+    }
+    ASSERT_EQ(trace.Count("death "), 2u);
+    const std::size_t fallen = trace.Lines().size();
+    run.RunFor(60.0);
+    std::size_t hits = 0, kills = 0;
+    for (std::size_t i = fallen; i < trace.Lines().size(); ++i) {
+        const std::string& line = trace.Lines()[i];
+        const std::string event = line.substr(line.find(' ') + 1);
+        hits += event.starts_with("hit ") || event.starts_with("party-hit ");
+        kills += event.starts_with("kill ");
+    }
+    EXPECT_GT(hits, 0u);
+    // The fight ends one way or the other: the wave falls, or the party does.
+    EXPECT_TRUE(kills > 0 || trace.Count("game-over") == 1) << "kills " << kills;
+}
+
 TEST(BattleScenario, SameSeedGivesTheSameTrace) {
     std::vector<std::string> first, second;
     {
