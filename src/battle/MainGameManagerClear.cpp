@@ -9,6 +9,7 @@
 #include "battle/EN_P_STATE.h"
 #include "battle/MainGameManager.h"
 #include "battle/RankExp.h"
+#include "battle/WidgetCalls.h"
 #include "core/Common.h"
 #include "core/DropData.h"
 #include "core/DungeonData.h"
@@ -31,6 +32,9 @@
 namespace dg {
 namespace {
 
+using WidgetCalls::Alpha;
+using WidgetCalls::SetText;
+
 using CommonLib::Common;
 
 constexpr Color YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
@@ -41,18 +45,6 @@ constexpr Vec2 PICTURE_POS{0.0f, -20.0f};
 int AddSat(int a, long long b) {
     const long long r = static_cast<long long>(a) + b;
     return r > INT_MAX ? INT_MAX : (r < INT_MIN ? INT_MIN : static_cast<int>(r));
-}
-
-void SetTextOf(const Ref<Text>& t, std::string s) {
-    if (Text* text = t.Get()) {
-        text->SetText(std::move(s));
-    }
-}
-
-void SetAlpha(const Ref<CanvasGroup>& g, float a) {
-    if (CanvasGroup* group = g.Get()) {
-        group->SetAlpha(a);
-    }
 }
 
 void FadeIn(const Ref<CanvasGroup>& g, double delay) {
@@ -95,9 +87,9 @@ void MainGameManager::ScheduleReal(double seconds, std::function<void()> fn) {
 }
 
 void MainGameManager::PUB_UpdateDropUI(int monsterId) {
-    SetTextOf(m_DropItemText, std::to_string(DropData::m_DropItemID.size()));
-    SetTextOf(m_DropWeponText, std::to_string(DropData::m_DropWeponID.size()));
-    SetTextOf(m_DropGoldText, std::to_string(DropData::m_DropGold));
+    SetText(m_DropItemText, std::to_string(DropData::m_DropItemID.size()));
+    SetText(m_DropWeponText, std::to_string(DropData::m_DropWeponID.size()));
+    SetText(m_DropGoldText, std::to_string(DropData::m_DropGold));
     m_MonsterKillCnt = AddSat(m_MonsterKillCnt, 1);
     if (monsterId >= 0 && monsterId < static_cast<int>(m_MonsterKill.size())) {
         int& n = m_MonsterKill[static_cast<std::size_t>(monsterId)];
@@ -141,7 +133,7 @@ void MainGameManager::PUB_StageClear() {
                 if (Image* img = m_BonusCharImgs[k].Get()) {
                     img->SetSpriteKey(m_CD[static_cast<std::size_t>(row.slot)].Icon);
                 }
-                SetTextOf(m_BonusLucs[k], std::to_string(m_PP[static_cast<std::size_t>(row.slot)].LUC));
+                SetText(m_BonusLucs[k], std::to_string(m_PP[static_cast<std::size_t>(row.slot)].LUC));
             }
             if (Image* loot = m_BonusChestImgs[k].Get()) {
                 switch (row.kind) {
@@ -208,8 +200,8 @@ void MainGameManager::SaveExp() {
     }
     const int rank = m_Save->GetInt(Common::KEY_RANK, 1);
     m_Tmprank = rank;
-    SetTextOf(m_ResultRankText, std::to_string(rank));
-    SetTextOf(m_GameOverRankText, std::to_string(rank));
+    SetText(m_ResultRankText, std::to_string(rank));
+    SetText(m_GameOverRankText, std::to_string(rank));
     RankExp::Progress after{rank, 0, 0};
     if (rank < RankExp::MAX_RANK) {
         int exp = DropData::m_DropExp;
@@ -340,7 +332,7 @@ void MainGameManager::GetExpLoop() {
     ++m_Tmprank;
     m_Tmpnow_exp = 0;
     m_Tmpnext_exp = RankExp::NextExp(m_Tmprank);
-    SetTextOf(m_ResultRankText, std::to_string(m_Tmprank));
+    SetText(m_ResultRankText, std::to_string(m_Tmprank));
     if (text != nullptr) {
         UITweens::Counter(*text, m_Tmpexp, AddSat(m_Tmpexp, need), 0.5, Clock::Real, true);
     }
@@ -368,7 +360,7 @@ void MainGameManager::BTN_Chest() {
     if (UIWindow* w = m_ResultDobleWind.Get()) {
         w->TurnOn();
     }
-    SetTextOf(m_ResultBtnText, END_LABEL);
+    SetText(m_ResultBtnText, END_LABEL);
     ScheduleReal(0.5, [this] { m_ChestCheck = true; });
 }
 
@@ -418,7 +410,7 @@ void MainGameManager::PUB_Double() {
     // 6.
     GameObject* btn2 = m_ResultBtn2.Get();
     if (btn2 != nullptr && btn2->ActiveSelf()) {
-        SetTextOf(m_ResultBtnText, END_LABEL);
+        SetText(m_ResultBtnText, END_LABEL);
         m_ChestCheck = true;
         if (GameObject* btn1 = m_ResultBtn.Get()) {
             btn1->SetActive(true);
@@ -479,10 +471,10 @@ void MainGameManager::ResetEndScreens() {
             r->GetTransform().SetAnchoredPosition({0.0f, 0.0f});
         }
     }
-    SetTextOf(m_ResultRankPointText, "");
-    SetTextOf(m_ResultGoldText, "");
+    SetText(m_ResultRankPointText, "");
+    SetText(m_ResultGoldText, "");
     for (const Ref<CanvasGroup>* g : {&m_ResultRankGageCan, &m_ResultRankPointAlp, &m_ResultGoldAlp}) {
-        SetAlpha(*g, 0.0f);
+        Alpha(*g, 0.0f);
     }
     if (GameObject* panel = m_ResultPanel.Get()) {
         panel->GetTransform().SetLocalScale({0.0f, 0.1f, 0.0f});
@@ -514,11 +506,11 @@ void MainGameManager::ResetEndScreens() {
     }
     for (const Ref<CanvasGroup>* g :
          {&m_GameOverGoldAlp, &m_GameOverRankPointAlp, &m_GameOverRankGageCan, &m_GameOverGoalAlp}) {
-        SetAlpha(*g, 0.0f);
+        Alpha(*g, 0.0f);
     }
     for (const Ref<Text>* t :
          {&m_GameOverGoldText, &m_GameOverRankPointText, &m_GameOverRankText, &m_GameOverGoalText}) {
-        SetTextOf(*t, "");
+        SetText(*t, "");
     }
 }
 
