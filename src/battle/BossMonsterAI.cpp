@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BossMonsterThrowAttackSenser.h"
+#include "battle/EnemyCommon.h"
 #include "battle/EnemyDamage.h"
 #include "battle/MainGameManager.h"
 #include "core/ParameterManager.h"
@@ -136,10 +137,7 @@ void BossMonsterAI::ANM_MagicAtkOn() {
     if (target < 0) {
         return;
     }
-    const GameObject* rec = m_MagicRec.Get();
-    const Vec3 at =
-        rec != nullptr ? rec->GetTransform().Position() : GetGameObject().GetTransform().Position();
-    GameObject* magic = GetEngine().Instantiate(m_Magic, nullptr, at);
+    GameObject* magic = EnemyCommon::SpawnShot(*this, m_Magic, m_MagicRec);
     if (magic == nullptr) {
         return;
     }

@@ -1,5 +1,8 @@
 #include "battle/EnemyCommon.h"
 
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody2D.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/util/Random.h"
@@ -29,6 +32,12 @@ void EnemyCommon::Stop(const Ref<Rigidbody2D>& rb) {
     if (Rigidbody2D* body = rb.Get()) {
         body->velocity = {};
     }
+}
+
+GameObject* EnemyCommon::SpawnShot(const Component& self, const Prefab& magic, const Ref<GameObject>& from) {
+    const GameObject* rec = from.Get();
+    const Vec3 at = rec != nullptr ? rec->GetTransform().Position() : self.GetTransform().Position();
+    return self.GetEngine().Instantiate(magic, nullptr, at);
 }
 
 }  // namespace dg

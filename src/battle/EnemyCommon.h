@@ -2,11 +2,14 @@
 
 #include "core/ParameterManager.h"
 #include "platform/engine/BoxCollider2D.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Ref.h"
 
 namespace dg {
 
 class Animator;
+class Component;
+class GameObject;
 class Rigidbody2D;
 
 // What an ordinary monster and the bosses do the same way. The enemies keep their own fields; the
@@ -44,6 +47,9 @@ struct EnemyCommon {
     // One step of the walk: leftwards, toward the party, at `speed`.
     static void WalkLeft(const Ref<Rigidbody2D>& rb, float speed);
     static void Stop(const Ref<Rigidbody2D>& rb);
+    // A projectile from `magic`, released at `from` (its own position without one). Null when the
+    // prefab gives nothing.
+    static GameObject* SpawnShot(const Component& self, const Prefab& magic, const Ref<GameObject>& from);
 };
 
 }  // namespace dg

@@ -120,9 +120,7 @@ void MonsterAI::ANM_MagicAtkOn() {
     if (target < 0) {
         return;
     }
-    const GameObject* rec = m_MagicRec.Get();
-    const Vec3 at = rec != nullptr ? rec->GetTransform().Position() : GetTransform().Position();
-    GameObject* shot = GetEngine().Instantiate(m_Magic, nullptr, at);
+    GameObject* shot = EnemyCommon::SpawnShot(*this, m_Magic, m_MagicRec);
     if (auto* senser = shot != nullptr ? shot->GetComponent<MonsterThrowAttackSenser>() : nullptr) {
         senser->PUB_Init(target, (*m_PP)[static_cast<std::size_t>(target)].CharTra.Get(), this);
     }
