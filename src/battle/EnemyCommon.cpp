@@ -1,5 +1,6 @@
 #include "battle/EnemyCommon.h"
 
+#include "battle/MainGameManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -34,10 +35,18 @@ void EnemyCommon::Stop(const Ref<Rigidbody2D>& rb) {
     }
 }
 
-GameObject* EnemyCommon::SpawnShot(const Component& self, const Prefab& magic, const Ref<GameObject>& from) {
+EnemyCommon::Shot EnemyCommon::SpawnShot(MainGameManager* mng, const Component& self, const Prefab& magic,
+                                         const Ref<GameObject>& from) {
+    if (mng == nullptr || !magic) {
+        return {};
+    }
+    const int target = mng->PUB_GetDamegeID();
+    if (target < 0) {
+        return {};
+    }
     const GameObject* rec = from.Get();
     const Vec3 at = rec != nullptr ? rec->GetTransform().Position() : self.GetTransform().Position();
-    return self.GetEngine().Instantiate(magic, nullptr, at);
+    return {target, self.GetEngine().Instantiate(magic, nullptr, at)};
 }
 
 }  // namespace dg

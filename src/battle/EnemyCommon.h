@@ -10,6 +10,7 @@ namespace dg {
 class Animator;
 class Component;
 class GameObject;
+class MainGameManager;
 class Rigidbody2D;
 
 // What an ordinary monster and the bosses do the same way. The enemies keep their own fields; the
@@ -47,9 +48,14 @@ struct EnemyCommon {
     // One step of the walk: leftwards, toward the party, at `speed`.
     static void WalkLeft(const Ref<Rigidbody2D>& rb, float speed);
     static void Stop(const Ref<Rigidbody2D>& rb);
-    // A projectile from `magic`, released at `from` (its own position without one). Null when the
-    // prefab gives nothing.
-    static GameObject* SpawnShot(const Component& self, const Prefab& magic, const Ref<GameObject>& from);
+    // A projectile from `magic` at the member the battle controller picks, released at `from` (its own
+    // position without one). No shot (null object) without a controller, a projectile or a target.
+    struct Shot {
+        int target = -1;
+        GameObject* object = nullptr;
+    };
+    static Shot SpawnShot(MainGameManager* mng, const Component& self, const Prefab& magic,
+                          const Ref<GameObject>& from);
 };
 
 }  // namespace dg

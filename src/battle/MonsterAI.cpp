@@ -112,17 +112,10 @@ void MonsterAI::ANM_AtkOn() {
 }
 
 void MonsterAI::ANM_MagicAtkOn() {
-    MainGameManager* mng = m_Mng.Get();
-    if (mng == nullptr || !m_Magic) {
-        return;
-    }
-    const int target = mng->PUB_GetDamegeID();
-    if (target < 0) {
-        return;
-    }
-    GameObject* shot = EnemyCommon::SpawnShot(*this, m_Magic, m_MagicRec);
-    if (auto* senser = shot != nullptr ? shot->GetComponent<MonsterThrowAttackSenser>() : nullptr) {
-        senser->PUB_Init(target, (*m_PP)[static_cast<std::size_t>(target)].CharTra.Get(), this);
+    const EnemyCommon::Shot shot = EnemyCommon::SpawnShot(m_Mng.Get(), *this, m_Magic, m_MagicRec);
+    if (auto* senser =
+            shot.object != nullptr ? shot.object->GetComponent<MonsterThrowAttackSenser>() : nullptr) {
+        senser->PUB_Init(shot.target, (*m_PP)[static_cast<std::size_t>(shot.target)].CharTra.Get(), this);
     }
 }
 
