@@ -3,9 +3,9 @@
 // and the chests.
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
+#include "battle/DropRoll.h"
 #include "battle/EN_P_STATE.h"
 #include "battle/MainGameManager.h"
 #include "battle/RankExp.h"
@@ -41,11 +41,6 @@ constexpr Color YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr const char* END_LABEL = "終了する";
 constexpr Vec2 PICTURE_SIZE{200.0f, 200.0f};
 constexpr Vec2 PICTURE_POS{0.0f, -20.0f};
-
-int AddSat(int a, long long b) {
-    const long long r = static_cast<long long>(a) + b;
-    return r > INT_MAX ? INT_MAX : (r < INT_MIN ? INT_MIN : static_cast<int>(r));
-}
 
 void FadeIn(const Ref<CanvasGroup>& g, double delay) {
     if (CanvasGroup* group = g.Get()) {
@@ -90,10 +85,10 @@ void MainGameManager::PUB_UpdateDropUI(int monsterId) {
     SetText(m_DropItemText, std::to_string(DropData::m_DropItemID.size()));
     SetText(m_DropWeponText, std::to_string(DropData::m_DropWeponID.size()));
     SetText(m_DropGoldText, std::to_string(DropData::m_DropGold));
-    m_MonsterKillCnt = AddSat(m_MonsterKillCnt, 1);
+    m_MonsterKillCnt = DropRoll::AddSat(m_MonsterKillCnt, 1);
     if (monsterId >= 0 && monsterId < static_cast<int>(m_MonsterKill.size())) {
         int& n = m_MonsterKill[static_cast<std::size_t>(monsterId)];
-        n = AddSat(n, 1);
+        n = DropRoll::AddSat(n, 1);
     }
 }
 
@@ -206,7 +201,7 @@ void MainGameManager::SaveExp() {
     if (rank < RankExp::MAX_RANK) {
         int exp = DropData::m_DropExp;
         if (m_Exp2x) {
-            exp = AddSat(exp, exp);
+            exp = DropRoll::AddSat(exp, exp);
             if (Text* t = m_ResultRankPointText.Get()) {
                 t->SetColor(YELLOW);
             }
@@ -229,7 +224,8 @@ void MainGameManager::SaveExp() {
     }
     // Gold is saved at every rank; the battle adds without the home scene's ceiling, only kept within
     // what the saved number can hold.
-    m_Save->SetInt(Common::KEY_GOLD, AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
+    m_Save->SetInt(Common::KEY_GOLD,
+                   DropRoll::AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
     if (after.rank > m_Tmprank) {
         RegistRank(after.rank);
         // Set, not added, and above the home scene's ceiling of 600 when the rank is high.
@@ -246,7 +242,8 @@ void MainGameManager::ClearView() {
     if (GameObject* w = m_ClearWind.Get()) {
         w->SetActive(true);
     }
-    const int exp = m_Exp2x ? AddSat(DropData::m_DropExp, DropData::m_DropExp) : DropData::m_DropExp;
+    const int exp =
+        m_Exp2x ? DropRoll::AddSat(DropData::m_DropExp, DropData::m_DropExp) : DropData::m_DropExp;
     if (Text* t = m_ResultRankPointText.Get()) {
         t->SetText(std::to_string(exp));
         if (m_Exp2x) {
@@ -334,7 +331,7 @@ void MainGameManager::GetExpLoop() {
     m_Tmpnext_exp = RankExp::NextExp(m_Tmprank);
     SetText(m_ResultRankText, std::to_string(m_Tmprank));
     if (text != nullptr) {
-        UITweens::Counter(*text, m_Tmpexp, AddSat(m_Tmpexp, need), 0.5, Clock::Real, true);
+        UITweens::Counter(*text, m_Tmpexp, DropRoll::AddSat(m_Tmpexp, need), 0.5, Clock::Real, true);
     }
     const auto rankUp = [this] {
         if (Image* g = m_ResultRankGage.Get()) {
@@ -400,11 +397,13 @@ void MainGameManager::PUB_Double() {
     if (Text* gold = m_ResultGoldText.Get()) {
         GetEngine().Tweens().KillAll(gold);
         gold->SetColor(YELLOW);
-        UITweens::Counter(*gold, DropData::m_DropGold, AddSat(DropData::m_DropGold, DropData::m_DropGold),
+        UITweens::Counter(*gold, DropData::m_DropGold,
+                          DropRoll::AddSat(DropData::m_DropGold, DropData::m_DropGold),
                           DropData::m_DropGold * 0.001, Clock::Real, true);
     }
     if (m_Save != nullptr) {
-        m_Save->SetInt(Common::KEY_GOLD, AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
+        m_Save->SetInt(Common::KEY_GOLD,
+                       DropRoll::AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
     }
     Trace("double items " + std::to_string(d.items) + " wepons " + std::to_string(d.wepons));
     // 6.
