@@ -4,11 +4,11 @@
 #include <string>
 
 #include "battle/EN_PUSIB_SKILL.h"
+#include "battle/EnemyCommon.h"
 #include "battle/EnemyDamage.h"
 #include "battle/MainGameManager.h"
 #include "core/ParameterManager.h"
 #include "platform/engine/BoxCollider2D.h"
-#include "platform/engine/Rigidbody2D.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/tween/UITweens.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -35,15 +35,7 @@ void BossCommon::InitFight(std::shared_ptr<ParameterManager> prm_mng, std::array
     m_PrmMng = std::move(prm_mng);
     m_PP = pp;
     m_Mng = mng;
-    if (m_PrmMng && m_ID >= 0 && m_ID < static_cast<int>(m_PrmMng->m_MonsterInfo.size())) {
-        const auto& row = m_PrmMng->m_MonsterInfo[static_cast<std::size_t>(m_ID)];
-        m_MAXHP = m_HP = row.Hp;
-        m_ATK = row.Atk;
-        m_VIT = row.Vit;
-        m_GOLD = row.DropGold;
-        m_EXP = row.DropExp;
-        m_ZOKUSEI = row.zokusei;
-    }
+    EnemyCommon::ReadMasterRow(*this);
     if (BoxCollider2D* atk = m_AtkCol.Get()) {
         atk->SetEnabled(false);
     }
@@ -107,9 +99,7 @@ void BossCommon::CutHP() {
 
 void BossCommon::MoveOn() {
     if (m_Move) {
-        if (Rigidbody2D* rb = m_rb.Get()) {
-            rb->velocity = {-m_MoveSpeed, 0.0f};
-        }
+        EnemyCommon::WalkLeft(m_rb, m_MoveSpeed);
     }
 }
 
@@ -119,27 +109,18 @@ void BossCommon::PUB_Walk() {
     if (m_HP <= 0) {
         return;
     }
-    if (Animator* a = m_Anim.Get()) {
-        a->SetInteger("ST", 1);
-    }
+    EnemyCommon::SetState(m_Anim, 1);
     m_Move = true;
 }
 
 void BossCommon::PUB_Attack() {
-    if (Animator* a = m_Anim.Get()) {
-        a->SetInteger("ST", 2);
-    }
+    EnemyCommon::SetState(m_Anim, 2);
     m_Move = false;
-    if (Rigidbody2D* rb = m_rb.Get()) {
-        rb->velocity = {};
-    }
+    EnemyCommon::Stop(m_rb);
 }
 
 int BossCommon::RollBuff() const {
-    if (m_buff != -1 && Random::Game().Chance(m_buffPer)) {
-        return m_buff;
-    }
-    return -1;
+    return EnemyCommon::RollBuff(m_buff, m_buffPer);
 }
 
 void BossCommon::ANM_AtkOn() {
@@ -195,11 +176,7 @@ void BossCommon::TakeDamage(int id, int dm, float dropBias, bool critical) {
 }
 
 void BossCommon::FallDown() {
-    for (const Ref<BoxCollider2D>* c : {&m_BodyCol, &m_AtkCol, &m_BattleCol}) {
-        if (BoxCollider2D* col = c->Get()) {
-            col->SetEnabled(false);
-        }
-    }
+    EnemyCommon::SetColliders(*this, false);
     if (Animator* a = m_Anim.Get()) {
         a->Play("Death");
     }

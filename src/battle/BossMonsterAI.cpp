@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BossMonsterThrowAttackSenser.h"
+#include "battle/EnemyCommon.h"
 #include "battle/EnemyDamage.h"
 #include "battle/MainGameManager.h"
 #include "core/ParameterManager.h"
@@ -129,22 +130,12 @@ void BossMonsterAI::PUB_SkillEnd() {
 
 void BossMonsterAI::ANM_MagicAtkOn() {
     MainGameManager* mng = m_Mng.Get();
-    if (mng == nullptr || !m_Magic) {
+    const EnemyCommon::Shot magic = EnemyCommon::SpawnShot(mng, *this, m_Magic, m_MagicRec);
+    if (magic.object == nullptr) {
         return;
     }
-    const int target = mng->PUB_GetDamegeID();
-    if (target < 0) {
-        return;
-    }
-    const GameObject* rec = m_MagicRec.Get();
-    const Vec3 at =
-        rec != nullptr ? rec->GetTransform().Position() : GetGameObject().GetTransform().Position();
-    GameObject* magic = GetEngine().Instantiate(m_Magic, nullptr, at);
-    if (magic == nullptr) {
-        return;
-    }
-    if (auto* shot = magic->GetComponent<BossMonsterThrowAttackSenser>()) {
-        shot->PUB_Init(target, mng->m_PP[static_cast<std::size_t>(target)].CharTra.Get(), this);
+    if (auto* shot = magic.object->GetComponent<BossMonsterThrowAttackSenser>()) {
+        shot->PUB_Init(magic.target, mng->m_PP[static_cast<std::size_t>(magic.target)].CharTra.Get(), this);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/EN_P_STATE.h"
 #include "battle/GameTutorial.h"
 #include "battle/StageManager.h"
+#include "battle/WidgetCalls.h"
 #include "core/BonusDropData.h"
 #include "core/Common.h"
 #include "core/DropData.h"
@@ -25,22 +26,13 @@
 namespace dg {
 namespace {
 
+using WidgetCalls::SetText;
+using WidgetCalls::Show;
+
 using CommonLib::Common;
 
 // Shown when a stage cannot be built; the run goes back to the home scene.
 constexpr std::string_view MES_STAGE_LOAD_FAILED = "ステージを読み込めませんでした";
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.Get()) {
-        g->SetActive(on);
-    }
-}
-
-void SetTextOf(const Ref<Text>& t, std::string s) {
-    if (Text* text = t.Get()) {
-        text->SetText(std::move(s));
-    }
-}
 
 Tween FadeGroup(Engine& engine, CanvasGroup* group, float to, double seconds, Clock clock) {
     return engine.Tweens().To<float>(
@@ -83,8 +75,8 @@ void MainGameManager::Start() {
     if (stage >= 0 && stage < Common::STAGE_ROWS && mode >= 0 && mode < Common::STAGE_COLUMNS) {
         const std::string name(
             Common::STR_STAGE_NAME[static_cast<std::size_t>(stage)][static_cast<std::size_t>(mode)]);
-        SetTextOf(m_TitleText, name);
-        SetTextOf(m_StageNameText, name);
+        SetText(m_TitleText, name);
+        SetText(m_StageNameText, name);
     }
     if (CanvasGroup* title = m_Title.Get()) {
         title->SetAlpha(0.0f);
@@ -133,9 +125,9 @@ void MainGameManager::Start() {
     DropData::m_DropCharID.clear();
     DropData::m_DropGold = 0;
     DropData::m_DropExp = 0;
-    SetTextOf(m_DropItemText, "0");
-    SetTextOf(m_DropWeponText, "0");
-    SetTextOf(m_DropGoldText, "0");
+    SetText(m_DropItemText, "0");
+    SetText(m_DropWeponText, "0");
+    SetText(m_DropGoldText, "0");
     BonusDropData::m_PTID.clear();
     BonusDropData::m_DropItemPTID.clear();
     BonusDropData::m_DropItemID.clear();
@@ -221,7 +213,7 @@ void MainGameManager::OnSkyLoaded(GameObject* sky) {
         Show(m_TimerObj, true);
         stage->PUB_Init(m_PrmMng, &m_PP, this, false, m_stageHandle, -1);
         stage->GetGameObject().SetActive(true);
-        SetTextOf(m_TimerText, "05:00");
+        SetText(m_TimerText, "05:00");
         m_Time = 300.0f;
     } else {
         Show(m_GoalLabel, true);
@@ -229,7 +221,7 @@ void MainGameManager::OnSkyLoaded(GameObject* sky) {
         const TimeLimit limit = BattleRules::TimeLimitFor(m_run);
         Show(m_TimerObj, limit.timed);
         if (limit.timed) {
-            SetTextOf(m_TimerText, std::string(limit.text));
+            SetText(m_TimerText, std::string(limit.text));
             m_Time = limit.seconds;
         }
         const int id = BattleRules::BossSetId(m_run);
@@ -254,7 +246,7 @@ void MainGameManager::Rady() {
     // A saved speed outside 1 to 4 would freeze the battle or never cycle back.
     m_GameSpeed = m_Save != nullptr ? m_Save->GetInt(Common::KEY_GAME_SPEED, 1) : 1;
     m_GameSpeed = std::clamp(m_GameSpeed, 1, 4);
-    SetTextOf(m_GameSpeedText, "x " + std::to_string(m_GameSpeed));
+    SetText(m_GameSpeedText, "x " + std::to_string(m_GameSpeed));
     if (CanvasGroup* cover = m_LoadImage.Get()) {
         FadeGroup(engine, cover, 0.0f, 0.5, Clock::Real).SetDelay(1.0).OnComplete([this] { CoverFaded(); });
     } else {
@@ -276,7 +268,7 @@ void MainGameManager::CoverFaded() {
         const bool slot2Open = !(ui.Skill2BtnLock && ui.Skill2BtnLock->ActiveSelf());
         if (m_FullSloto) {
             for (const Ref<Text>* t : {&ui.Waza1SecText, &ui.Waza2SecText}) {
-                SetTextOf(*t, "");
+                SetText(*t, "");
             }
             if (m_PP[static_cast<std::size_t>(i)].WpnSkill == 209) {
                 if (m_CD[static_cast<std::size_t>(i)].Skill1Type != 0) {

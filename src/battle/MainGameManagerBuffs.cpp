@@ -11,6 +11,7 @@
 #include "battle/EN_BUFF_TYPE.h"
 #include "battle/EN_PUSIB_SKILL.h"
 #include "battle/MainGameManager.h"
+#include "battle/WidgetCalls.h"
 #include "core/ParameterManager.h"
 #include "core/enums/EN_GAME_SE.h"
 #include "platform/engine/Engine.h"
@@ -24,13 +25,9 @@
 namespace dg {
 namespace {
 
-using BT = EN_BUFF_TYPE;
+using WidgetCalls::On;
 
-void On(const Ref<GameObject>& o) {
-    if (GameObject* g = o.Get()) {
-        g->SetActive(true);
-    }
-}
+using BT = EN_BUFF_TYPE;
 
 bool Valid(int id) {
     return id >= 0 && id < 4;

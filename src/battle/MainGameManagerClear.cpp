@@ -3,12 +3,13 @@
 // and the chests.
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
+#include "battle/DropRoll.h"
 #include "battle/EN_P_STATE.h"
 #include "battle/MainGameManager.h"
 #include "battle/RankExp.h"
+#include "battle/WidgetCalls.h"
 #include "core/Common.h"
 #include "core/DropData.h"
 #include "core/DungeonData.h"
@@ -31,29 +32,15 @@
 namespace dg {
 namespace {
 
+using WidgetCalls::Alpha;
+using WidgetCalls::SetText;
+
 using CommonLib::Common;
 
 constexpr Color YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr const char* END_LABEL = "終了する";
 constexpr Vec2 PICTURE_SIZE{200.0f, 200.0f};
 constexpr Vec2 PICTURE_POS{0.0f, -20.0f};
-
-int AddSat(int a, long long b) {
-    const long long r = static_cast<long long>(a) + b;
-    return r > INT_MAX ? INT_MAX : (r < INT_MIN ? INT_MIN : static_cast<int>(r));
-}
-
-void SetTextOf(const Ref<Text>& t, std::string s) {
-    if (Text* text = t.Get()) {
-        text->SetText(std::move(s));
-    }
-}
-
-void SetAlpha(const Ref<CanvasGroup>& g, float a) {
-    if (CanvasGroup* group = g.Get()) {
-        group->SetAlpha(a);
-    }
-}
 
 void FadeIn(const Ref<CanvasGroup>& g, double delay) {
     if (CanvasGroup* group = g.Get()) {
@@ -95,13 +82,13 @@ void MainGameManager::ScheduleReal(double seconds, std::function<void()> fn) {
 }
 
 void MainGameManager::PUB_UpdateDropUI(int monsterId) {
-    SetTextOf(m_DropItemText, std::to_string(DropData::m_DropItemID.size()));
-    SetTextOf(m_DropWeponText, std::to_string(DropData::m_DropWeponID.size()));
-    SetTextOf(m_DropGoldText, std::to_string(DropData::m_DropGold));
-    m_MonsterKillCnt = AddSat(m_MonsterKillCnt, 1);
+    SetText(m_DropItemText, std::to_string(DropData::m_DropItemID.size()));
+    SetText(m_DropWeponText, std::to_string(DropData::m_DropWeponID.size()));
+    SetText(m_DropGoldText, std::to_string(DropData::m_DropGold));
+    m_MonsterKillCnt = DropRoll::AddSat(m_MonsterKillCnt, 1);
     if (monsterId >= 0 && monsterId < static_cast<int>(m_MonsterKill.size())) {
         int& n = m_MonsterKill[static_cast<std::size_t>(monsterId)];
-        n = AddSat(n, 1);
+        n = DropRoll::AddSat(n, 1);
     }
 }
 
@@ -141,7 +128,7 @@ void MainGameManager::PUB_StageClear() {
                 if (Image* img = m_BonusCharImgs[k].Get()) {
                     img->SetSpriteKey(m_CD[static_cast<std::size_t>(row.slot)].Icon);
                 }
-                SetTextOf(m_BonusLucs[k], std::to_string(m_PP[static_cast<std::size_t>(row.slot)].LUC));
+                SetText(m_BonusLucs[k], std::to_string(m_PP[static_cast<std::size_t>(row.slot)].LUC));
             }
             if (Image* loot = m_BonusChestImgs[k].Get()) {
                 switch (row.kind) {
@@ -208,13 +195,13 @@ void MainGameManager::SaveExp() {
     }
     const int rank = m_Save->GetInt(Common::KEY_RANK, 1);
     m_Tmprank = rank;
-    SetTextOf(m_ResultRankText, std::to_string(rank));
-    SetTextOf(m_GameOverRankText, std::to_string(rank));
+    SetText(m_ResultRankText, std::to_string(rank));
+    SetText(m_GameOverRankText, std::to_string(rank));
     RankExp::Progress after{rank, 0, 0};
     if (rank < RankExp::MAX_RANK) {
         int exp = DropData::m_DropExp;
         if (m_Exp2x) {
-            exp = AddSat(exp, exp);
+            exp = DropRoll::AddSat(exp, exp);
             if (Text* t = m_ResultRankPointText.Get()) {
                 t->SetColor(YELLOW);
             }
@@ -237,7 +224,8 @@ void MainGameManager::SaveExp() {
     }
     // Gold is saved at every rank; the battle adds without the home scene's ceiling, only kept within
     // what the saved number can hold.
-    m_Save->SetInt(Common::KEY_GOLD, AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
+    m_Save->SetInt(Common::KEY_GOLD,
+                   DropRoll::AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
     if (after.rank > m_Tmprank) {
         RegistRank(after.rank);
         // Set, not added, and above the home scene's ceiling of 600 when the rank is high.
@@ -254,7 +242,8 @@ void MainGameManager::ClearView() {
     if (GameObject* w = m_ClearWind.Get()) {
         w->SetActive(true);
     }
-    const int exp = m_Exp2x ? AddSat(DropData::m_DropExp, DropData::m_DropExp) : DropData::m_DropExp;
+    const int exp =
+        m_Exp2x ? DropRoll::AddSat(DropData::m_DropExp, DropData::m_DropExp) : DropData::m_DropExp;
     if (Text* t = m_ResultRankPointText.Get()) {
         t->SetText(std::to_string(exp));
         if (m_Exp2x) {
@@ -340,9 +329,9 @@ void MainGameManager::GetExpLoop() {
     ++m_Tmprank;
     m_Tmpnow_exp = 0;
     m_Tmpnext_exp = RankExp::NextExp(m_Tmprank);
-    SetTextOf(m_ResultRankText, std::to_string(m_Tmprank));
+    SetText(m_ResultRankText, std::to_string(m_Tmprank));
     if (text != nullptr) {
-        UITweens::Counter(*text, m_Tmpexp, AddSat(m_Tmpexp, need), 0.5, Clock::Real, true);
+        UITweens::Counter(*text, m_Tmpexp, DropRoll::AddSat(m_Tmpexp, need), 0.5, Clock::Real, true);
     }
     const auto rankUp = [this] {
         if (Image* g = m_ResultRankGage.Get()) {
@@ -368,7 +357,7 @@ void MainGameManager::BTN_Chest() {
     if (UIWindow* w = m_ResultDobleWind.Get()) {
         w->TurnOn();
     }
-    SetTextOf(m_ResultBtnText, END_LABEL);
+    SetText(m_ResultBtnText, END_LABEL);
     ScheduleReal(0.5, [this] { m_ChestCheck = true; });
 }
 
@@ -408,17 +397,19 @@ void MainGameManager::PUB_Double() {
     if (Text* gold = m_ResultGoldText.Get()) {
         GetEngine().Tweens().KillAll(gold);
         gold->SetColor(YELLOW);
-        UITweens::Counter(*gold, DropData::m_DropGold, AddSat(DropData::m_DropGold, DropData::m_DropGold),
+        UITweens::Counter(*gold, DropData::m_DropGold,
+                          DropRoll::AddSat(DropData::m_DropGold, DropData::m_DropGold),
                           DropData::m_DropGold * 0.001, Clock::Real, true);
     }
     if (m_Save != nullptr) {
-        m_Save->SetInt(Common::KEY_GOLD, AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
+        m_Save->SetInt(Common::KEY_GOLD,
+                       DropRoll::AddSat(m_Save->GetInt(Common::KEY_GOLD, 0), DropData::m_DropGold));
     }
     Trace("double items " + std::to_string(d.items) + " wepons " + std::to_string(d.wepons));
     // 6.
     GameObject* btn2 = m_ResultBtn2.Get();
     if (btn2 != nullptr && btn2->ActiveSelf()) {
-        SetTextOf(m_ResultBtnText, END_LABEL);
+        SetText(m_ResultBtnText, END_LABEL);
         m_ChestCheck = true;
         if (GameObject* btn1 = m_ResultBtn.Get()) {
             btn1->SetActive(true);
@@ -479,10 +470,10 @@ void MainGameManager::ResetEndScreens() {
             r->GetTransform().SetAnchoredPosition({0.0f, 0.0f});
         }
     }
-    SetTextOf(m_ResultRankPointText, "");
-    SetTextOf(m_ResultGoldText, "");
+    SetText(m_ResultRankPointText, "");
+    SetText(m_ResultGoldText, "");
     for (const Ref<CanvasGroup>* g : {&m_ResultRankGageCan, &m_ResultRankPointAlp, &m_ResultGoldAlp}) {
-        SetAlpha(*g, 0.0f);
+        Alpha(*g, 0.0f);
     }
     if (GameObject* panel = m_ResultPanel.Get()) {
         panel->GetTransform().SetLocalScale({0.0f, 0.1f, 0.0f});
@@ -514,11 +505,11 @@ void MainGameManager::ResetEndScreens() {
     }
     for (const Ref<CanvasGroup>* g :
          {&m_GameOverGoldAlp, &m_GameOverRankPointAlp, &m_GameOverRankGageCan, &m_GameOverGoalAlp}) {
-        SetAlpha(*g, 0.0f);
+        Alpha(*g, 0.0f);
     }
     for (const Ref<Text>* t :
          {&m_GameOverGoldText, &m_GameOverRankPointText, &m_GameOverRankText, &m_GameOverGoalText}) {
-        SetTextOf(*t, "");
+        SetText(*t, "");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "battle/EN_WPN_SKILL.h"
 #include "battle/MainGameManager.h"
 #include "battle/PartyDamage.h"
+#include "battle/WidgetCalls.h"
 #include "core/enums/EN_GAME_SE.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Engine.h"
@@ -23,35 +24,16 @@
 namespace dg {
 namespace {
 
+using WidgetCalls::Collider;
+using WidgetCalls::Fill;
+using WidgetCalls::On;
+using WidgetCalls::SetText;
+
 using PS = EN_PUSIB_SKILL;
 using BT = EN_BUFF_TYPE;
 
 constexpr int P(PS s) {
     return static_cast<int>(s);
-}
-
-void On(const Ref<GameObject>& o) {
-    if (GameObject* g = o.Get()) {
-        g->SetActive(true);
-    }
-}
-
-void SetText(const Ref<Text>& t, std::string s) {
-    if (Text* text = t.Get()) {
-        text->SetText(std::move(s));
-    }
-}
-
-void Fill(const Ref<Image>& i, float f) {
-    if (Image* image = i.Get()) {
-        image->SetFillAmount(f);
-    }
-}
-
-void Collider(const Ref<BoxCollider2D>& c, bool on) {
-    if (BoxCollider2D* col = c.Get()) {
-        col->SetEnabled(on);
-    }
 }
 
 }  // namespace

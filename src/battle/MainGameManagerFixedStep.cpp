@@ -7,6 +7,7 @@
 #include "battle/EN_WPN_SKILL.h"
 #include "battle/MainGameManager.h"
 #include "battle/StageManager.h"
+#include "battle/WidgetCalls.h"
 #include "core/DungeonData.h"
 #include "core/enums/EN_DUNGEON_RULE.h"
 #include "core/records/WeponData.h"
@@ -17,13 +18,9 @@
 namespace dg {
 namespace {
 
-constexpr const char* MES_LEVEL_UP = "モンスター出現数 増加";
+using WidgetCalls::SetText;
 
-void SetText(const Ref<Text>& t, std::string s) {
-    if (Text* text = t.Get()) {
-        text->SetText(std::move(s));
-    }
-}
+constexpr const char* MES_LEVEL_UP = "モンスター出現数 増加";
 
 bool TimedRule(int rule) {
     return rule == static_cast<int>(EN_DUNGEON_RULE::EN05_TIME_LIMIT_3MIN) ||

@@ -2,13 +2,13 @@
 // endless run, a retirement), its screen and rank gauge, the endless distance posted to the ranking
 // with the published party, and the end button that saves the kill counts and goes home.
 
-#include <climits>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "battle/DropRoll.h"
 #include "battle/MainGameManager.h"
 #include "battle/RankExp.h"
 #include "battle/StageManager.h"
@@ -44,11 +44,6 @@ using CommonLib::Common;
 
 constexpr const char* HOME_SCENE = "Rady";
 constexpr const char* NO_WEPON = "なし";
-
-int AddSat(int a, long long b) {
-    const long long r = static_cast<long long>(a) + b;
-    return r > INT_MAX ? INT_MAX : (r < INT_MIN ? INT_MIN : static_cast<int>(r));
-}
 
 void FadeIn(const Ref<CanvasGroup>& g) {
     if (CanvasGroup* group = g.Get()) {
@@ -177,7 +172,7 @@ void MainGameManager::GetExpLoopGameOver() {
         rank->SetText(std::to_string(m_Tmprank));
     }
     if (text != nullptr) {
-        UITweens::Counter(*text, m_Tmpexp, AddSat(m_Tmpexp, need), 0.5, Clock::Real, true);
+        UITweens::Counter(*text, m_Tmpexp, DropRoll::AddSat(m_Tmpexp, need), 0.5, Clock::Real, true);
     }
     // This screen plays no sound at a rank-up.
     const auto next = [this] {
@@ -296,9 +291,9 @@ void MainGameManager::BTN_End() {
     m_ended = true;
     if (m_Save != nullptr) {
         const std::string daily = std::string(Common::KEY_DAYLI_QUEST) + "4";
-        m_Save->SetInt(daily, AddSat(m_Save->GetInt(daily, 0), m_MonsterKillCnt));
+        m_Save->SetInt(daily, DropRoll::AddSat(m_Save->GetInt(daily, 0), m_MonsterKillCnt));
         m_Save->SetInt(Common::KEY_TOTAL_MONSTER,
-                       AddSat(m_Save->GetInt(Common::KEY_TOTAL_MONSTER, 0), m_MonsterKillCnt));
+                       DropRoll::AddSat(m_Save->GetInt(Common::KEY_TOTAL_MONSTER, 0), m_MonsterKillCnt));
         m_Save->SetIntList(Common::KEY_KILL_MONSTER, m_MonsterKill);
     }
     if (CanvasGroup* title = m_Title.Get()) {

@@ -5,6 +5,7 @@
 #include "battle/EN_P_STATE.h"
 #include "battle/MainGameManager.h"
 #include "battle/PartyBuild.h"
+#include "battle/WidgetCalls.h"
 #include "core/DungeonData.h"
 #include "core/ParameterManager.h"
 #include "core/enums/EN_DUNGEON_RULE.h"
@@ -28,45 +29,15 @@ constexpr int R(EN_DUNGEON_RULE r) {
     return static_cast<int>(r);
 }
 
-// Calls `method` on the widget when it is there; a layout may leave any of them out.
-template <class T, class Method, class... Args>
-void Call(const Ref<T>& ref, Method method, Args&&... args) {
-    if (T* widget = ref.Get()) {
-        (widget->*method)(std::forward<Args>(args)...);
-    }
-}
-
-void SetText(const Ref<Text>& t, std::string s) {
-    Call(t, &Text::SetText, std::move(s));
-}
-void Fill(const Ref<Image>& i, float f) {
-    Call(i, &Image::SetFillAmount, f);
-}
-void Tint(const Ref<Image>& i, Color c) {
-    Call(i, &Image::SetColor, c);
-}
-void Sprite(const Ref<Image>& i, const std::vector<std::string>& table, int index) {
-    if (index >= 0 && index < static_cast<int>(table.size())) {
-        Call(i, &Image::SetSpriteKey, table[static_cast<std::size_t>(index)]);
-    }
-}
-void Enable(const Ref<Image>& i, bool on) {
-    Call(i, &Image::SetEnabled, on);
-}
-void Interactable(const Ref<Button>& b, bool on) {
-    Call(b, &Button::SetEnabled, on);
-}
-void Alpha(const Ref<CanvasGroup>& g, float a) {
-    Call(g, &CanvasGroup::SetAlpha, a);
-}
-void Show(const Ref<GameObject>& o, bool on) {
-    Call(o, &GameObject::SetActive, on);
-}
-void ShowText(const Ref<Text>& t, bool on) {
-    if (Text* text = t.Get()) {
-        text->GetGameObject().SetActive(on);
-    }
-}
+using WidgetCalls::Alpha;
+using WidgetCalls::Enable;
+using WidgetCalls::Fill;
+using WidgetCalls::Interactable;
+using WidgetCalls::SetText;
+using WidgetCalls::Show;
+using WidgetCalls::ShowText;
+using WidgetCalls::Sprite;
+using WidgetCalls::Tint;
 
 // The guard and the second skill's button by rule: a locked guard is dimmed to 0.7 under its lock, a
 // locked skill loses its countdown under its lock. `skillFunc` is the skill button the rule opens or

@@ -5,6 +5,7 @@
 #include "battle/MainGameManager.h"
 #include "battle/PassiveSkills.h"
 #include "battle/PassiveTeam.h"
+#include "battle/WidgetCalls.h"
 #include "core/DungeonData.h"
 #include "core/ParameterManager.h"
 #include "core/records/CharcterData.h"
@@ -16,11 +17,7 @@
 namespace dg {
 namespace {
 
-void SetText(const Ref<Text>& t, std::string s) {
-    if (Text* text = t.Get()) {
-        text->SetText(std::move(s));
-    }
-}
+using WidgetCalls::SetText;
 
 }  // namespace
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "battle/EnemyCommon.h"
 #include "battle/EnemyDamage.h"
 #include "battle/MainGameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Rigidbody2D.h"
 #include "platform/engine/tween/UITweens.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/SpriteRenderer.h"
@@ -51,9 +51,7 @@ void MidleBossMonsterAI::Death(float dropBias) {
     }
     FallDown();
     GetDrop(dropBias);
-    if (Rigidbody2D* rb = m_rb.Get()) {
-        rb->velocity = {};
-    }
+    EnemyCommon::Stop(m_rb);
     // The waves are not shortened by a middle boss.
 }
 

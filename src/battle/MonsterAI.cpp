@@ -3,6 +3,7 @@
 #include "battle/BattleMath.h"
 #include "battle/DamegeSenser.h"
 #include "battle/EN_PUSIB_SKILL.h"
+#include "battle/EnemyCommon.h"
 #include "battle/EnemyDamage.h"
 #include "battle/Healthbar.h"
 #include "battle/MainGameManager.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Rigidbody2D.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/util/Random.h"
@@ -35,9 +35,7 @@ const ST_PARTY_PRM* MonsterAI::Member(int id) const {
 }
 
 void MonsterAI::SetState(int st) {
-    if (Animator* a = m_Anim.Get()) {
-        a->SetInteger("ST", st);
-    }
+    EnemyCommon::SetState(m_Anim, st);
 }
 
 void MonsterAI::SetBar(float f) {
@@ -47,18 +45,11 @@ void MonsterAI::SetBar(float f) {
 }
 
 void MonsterAI::Colliders(bool on) {
-    for (const Ref<BoxCollider2D>* c : {&m_BodyCol, &m_AtkCol, &m_BattleCol}) {
-        if (BoxCollider2D* col = c->Get()) {
-            col->SetEnabled(on);
-        }
-    }
+    EnemyCommon::SetColliders(*this, on);
 }
 
 int MonsterAI::RollBuff(int buff, float per) {
-    if (buff != -1 && Random::Game().Chance(per)) {
-        return buff;
-    }
-    return -1;
+    return EnemyCommon::RollBuff(buff, per);
 }
 
 void MonsterAI::PUB_Init(std::shared_ptr<ParameterManager> prm_mng, std::array<ST_PARTY_PRM, 4>* pp,
@@ -68,15 +59,7 @@ void MonsterAI::PUB_Init(std::shared_ptr<ParameterManager> prm_mng, std::array<S
     m_Mng = mng;
     m_StgMng = stg_mng;
     m_Handle = handle;
-    if (m_PrmMng && m_ID >= 0 && m_ID < static_cast<int>(m_PrmMng->m_MonsterInfo.size())) {
-        const auto& row = m_PrmMng->m_MonsterInfo[static_cast<std::size_t>(m_ID)];
-        m_MAXHP = m_HP = row.Hp;
-        m_ATK = row.Atk;
-        m_VIT = row.Vit;
-        m_GOLD = row.DropGold;
-        m_EXP = row.DropExp;
-        m_ZOKUSEI = row.zokusei;
-    }
+    EnemyCommon::ReadMasterRow(*this);
     if (BoxCollider2D* atk = m_AtkCol.Get()) {
         atk->SetEnabled(false);
     }
@@ -95,9 +78,7 @@ void MonsterAI::PUB_Init(std::shared_ptr<ParameterManager> prm_mng, std::array<S
 
 void MonsterAI::Update() {
     if (m_Move && !m_Death) {
-        if (Rigidbody2D* rb = m_rb.Get()) {
-            rb->velocity = {-m_MoveSpeed, 0.0f};
-        }
+        EnemyCommon::WalkLeft(m_rb, m_MoveSpeed);
     }
     StageManager* stage = m_StgMng.Get();
     if (!m_Death && (stage == nullptr || !stage->m_Exec) && m_StgMng.GetHandle().generation != 0) {
@@ -121,9 +102,7 @@ void MonsterAI::PUB_Attack(DamegeSenser* dms) {
     m_DmgSenser = dms;
     SetState(2);
     m_Move = false;
-    if (Rigidbody2D* rb = m_rb.Get()) {
-        rb->velocity = {};
-    }
+    EnemyCommon::Stop(m_rb);
 }
 
 void MonsterAI::ANM_AtkOn() {
@@ -133,19 +112,10 @@ void MonsterAI::ANM_AtkOn() {
 }
 
 void MonsterAI::ANM_MagicAtkOn() {
-    MainGameManager* mng = m_Mng.Get();
-    if (mng == nullptr || !m_Magic) {
-        return;
-    }
-    const int target = mng->PUB_GetDamegeID();
-    if (target < 0) {
-        return;
-    }
-    const GameObject* rec = m_MagicRec.Get();
-    const Vec3 at = rec != nullptr ? rec->GetTransform().Position() : GetTransform().Position();
-    GameObject* shot = GetEngine().Instantiate(m_Magic, nullptr, at);
-    if (auto* senser = shot != nullptr ? shot->GetComponent<MonsterThrowAttackSenser>() : nullptr) {
-        senser->PUB_Init(target, (*m_PP)[static_cast<std::size_t>(target)].CharTra.Get(), this);
+    const EnemyCommon::Shot shot = EnemyCommon::SpawnShot(m_Mng.Get(), *this, m_Magic, m_MagicRec);
+    if (auto* senser =
+            shot.object != nullptr ? shot.object->GetComponent<MonsterThrowAttackSenser>() : nullptr) {
+        senser->PUB_Init(shot.target, (*m_PP)[static_cast<std::size_t>(shot.target)].CharTra.Get(), this);
     }
 }
 
@@ -172,9 +142,7 @@ void MonsterAI::PUB_DeathAtk() {
         a->Play("Attack");
     }
     GetDrop(0.0f);
-    if (Rigidbody2D* rb = m_rb.Get()) {
-        rb->velocity = {};
-    }
+    EnemyCommon::Stop(m_rb);
     if (GameObject* s = m_StateBar.Get()) {
         s->SetActive(false);
     }
@@ -208,9 +176,7 @@ void MonsterAI::DeathSequence(float dropBias) {
     }
     GetDrop(dropBias);  // before the dead flag, as the roll expects
     m_Death = true;
-    if (Rigidbody2D* rb = m_rb.Get()) {
-        rb->velocity = {};
-    }
+    EnemyCommon::Stop(m_rb);
     if (GameObject* s = m_StateBar.Get()) {
         s->SetActive(false);
     }
@@ -308,9 +274,7 @@ void MonsterAI::AutoDeath() {
     if (Animator* a = m_Anim.Get()) {
         a->Play("Death");
     }
-    if (Rigidbody2D* rb = m_rb.Get()) {
-        rb->velocity = {};
-    }
+    EnemyCommon::Stop(m_rb);
     if (GameObject* s = m_StateBar.Get()) {
         s->SetActive(false);
     }
