@@ -113,46 +113,41 @@ int EnemyDamage::Formula(float E, int zokuseiBias, float A, int ATK, int enemyVi
     return BattleMath::Trunc(d);
 }
 
-float EnemyDamage::CriticalChance(const ST_PARTY_PRM& p) {
-    float c = 0.0f;
+namespace {
+
+// The critical rate a member's passive gives, or a negative value when its passive gives none.
+float PassiveCriticalRate(const ST_PARTY_PRM& p) {
     switch (static_cast<EN_PUSIB_SKILL>(p.PushibSkill)) {
         case EN_PUSIB_SKILL::EN41_GLIFON:
-            c = 0.2f;
-            break;
+            return 0.2f;
         case EN_PUSIB_SKILL::EN67_CLTUP30_DMGVIT:
         case EN_PUSIB_SKILL::EN74_BERY:
-            c = 0.3f;
-            break;
+            return 0.3f;
         case EN_PUSIB_SKILL::EN76_ADAM:
-            c = 0.5f;
-            break;
+            return 0.5f;
         default:
-            // The weapon's rate stands only where no passive gives one.
-            c = p.WpnSkill == W(EN_WPN_SKILL::EN201_CLIT_THE) ? 0.15f : 0.0f;
-            break;
+            return -1.0f;
+    }
+}
+
+}  // namespace
+
+float EnemyDamage::CriticalChance(const ST_PARTY_PRM& p) {
+    float c = PassiveCriticalRate(p);
+    if (c < 0.0f) {
+        // The weapon's rate stands only where no passive gives one.
+        c = p.WpnSkill == W(EN_WPN_SKILL::EN201_CLIT_THE) ? 0.15f : 0.0f;
     }
     return 0.1f + c;
 }
 
 float EnemyDamage::SkillCriticalChance(const ST_PARTY_PRM& p, float cltBias) {
-    float c = 0.0f;
-    switch (static_cast<EN_PUSIB_SKILL>(p.PushibSkill)) {
-        case EN_PUSIB_SKILL::EN41_GLIFON:
-            c = 0.2f;
-            break;
-        case EN_PUSIB_SKILL::EN67_CLTUP30_DMGVIT:
-        case EN_PUSIB_SKILL::EN74_BERY:
-            c = 0.3f;
-            break;
-        case EN_PUSIB_SKILL::EN76_ADAM:
-            c = 0.5f;
-            break;
-        default:
-            c = cltBias;
-            if (p.WpnSkill == W(EN_WPN_SKILL::EN201_CLIT_THE)) {
-                c = c + 0.15f;
-            }
-            break;
+    float c = PassiveCriticalRate(p);
+    if (c < 0.0f) {
+        c = cltBias;
+        if (p.WpnSkill == W(EN_WPN_SKILL::EN201_CLIT_THE)) {
+            c = c + 0.15f;
+        }
     }
     return 0.1f + c;
 }
