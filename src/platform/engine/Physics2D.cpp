@@ -208,12 +208,9 @@ void Physics2D::Integrate(float dt) {
 
 void Physics2D::TriggerPass() {
     // Sweep along x over the registered colliders to find the overlapping eligible pairs.
-    struct Entry {
-        BoxCollider2D* collider;
-        BoxCollider2D::Bounds bounds;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(m_colliders.size());
+    // The scratch lists are members so a step allocates nothing once they have grown.
+    auto& entries = m_entries;
+    entries.clear();
     for (BoxCollider2D* c : m_colliders) {
         entries.push_back({c, c->WorldBounds()});
     }
@@ -234,12 +231,14 @@ void Physics2D::TriggerPass() {
         }
     }
     std::sort(m_scratch.begin(), m_scratch.end(), PairLess);
-    std::vector<Pair> now = m_scratch;
+    const std::vector<Pair>& now = m_scratch;
 
-    std::vector<Pair> exits;
+    auto& exits = m_exits;
+    exits.clear();
     std::set_difference(m_pairs.begin(), m_pairs.end(), now.begin(), now.end(), std::back_inserter(exits),
                         PairLess);
-    std::vector<Pair> enters;
+    auto& enters = m_enters;
+    enters.clear();
     std::set_difference(now.begin(), now.end(), m_pairs.begin(), m_pairs.end(), std::back_inserter(enters),
                         PairLess);
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Math.h"
 
 namespace dg {
@@ -63,7 +64,14 @@ private:
     std::vector<BoxCollider2D*> m_colliders;  // collider order
     std::vector<Rigidbody2D*> m_bodies;       // creation order
     std::vector<Pair> m_pairs;                // sorted, overlapping as of the last pass
+    struct Entry {
+        BoxCollider2D* collider;
+        BoxCollider2D::Bounds bounds;
+    };
+    std::vector<Entry> m_entries;  // scratch of the trigger pass
     std::vector<Pair> m_scratch;
+    std::vector<Pair> m_exits;
+    std::vector<Pair> m_enters;
 };
 
 }  // namespace dg
