@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentErrorList.h"
 #include "core/content/ActivityLoader.h"
 #include "core/master/ContentCheck.h"
 #include "core/master/MasterLoader.h"
@@ -12,13 +13,8 @@
 namespace dg {
 namespace {
 
-std::string Joined(const std::vector<ContentError>& errors) {
-    std::string out;
-    for (const auto& e : errors) {
-        out += e.ToString() + "\n";
-    }
-    return out;
-}
+using test::HasError;
+using test::Joined;
 
 const MasterTables& Shipped() {
     static const MasterLoadResult result = MasterLoader::Load(MasterStore::MasterDir());
@@ -203,14 +199,7 @@ TEST(ContentCheckTest, EachBrokenRuleIsReportedWithFileAndEntry) {
         MasterTables tables = Shipped();
         ContentRequirements requirements = GameRequirements();
         c.breakIt(tables, requirements);
-        const auto errors = ContentCheck::Run(tables, requirements);
-        bool found = false;
-        for (const auto& e : errors) {
-            found = found || (e.file == c.file && e.entry.find(c.entry) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        }
-        EXPECT_TRUE(found) << "expected " << c.file << ": " << c.entry << ": " << c.message << "\nfound:\n"
-                           << Joined(errors);
+        EXPECT_TRUE(HasError(ContentCheck::Run(tables, requirements), c.file, c.entry, c.message));
     }
 }
 

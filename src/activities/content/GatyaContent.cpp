@@ -11,13 +11,13 @@ namespace dg {
 namespace {
 
 template <class Row>
-GatyaContent::DayBanner Day(const Row& row, int offers) {
+GatyaContent::DayBanner Day(const Row& row) {
     GatyaContent::DayBanner day;
     day.banner = GachaMaster{row.Name, row.SubName, row.Pick, row.ID, row.Per};
     day.dayText = row.DayText;
     std::copy_n(row.DayColor.begin(), std::min<size_t>(row.DayColor.size(), 4), day.dayColor.begin());
     day.backSpr = row.BackSpr;
-    day.offers = offers;
+    day.offers = row.Offers;
     return day;
 }
 
@@ -50,10 +50,10 @@ GatyaContent::GatyaContent(const GatyaContentFile& file)
       m_wariai1(file.Wariai1),
       m_wariai2(file.Wariai2) {
     for (const auto& row : file.ElementBanners) {
-        m_element.push_back(Day(row, row.Zokusei));
+        m_element.push_back(Day(row));
     }
     for (const auto& row : file.JobBanners) {
-        m_job.push_back(Day(row, row.Job));
+        m_job.push_back(Day(row));
     }
     for (int row : file.URCharAllWeghtList) {
         m_urAll.Add(row);

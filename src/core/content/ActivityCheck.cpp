@@ -404,14 +404,14 @@ private:
             const auto& b = g.ElementBanners[i];
             const std::string entry = Label("ElementBanners", i, b);
             BannerRow(F, entry, b, ELEMENT_BANNERS);
-            Range(F, entry, "Zokusei", b.Zokusei, 0, ToInt(EN_ZOKUSEI::NUM) - 1, "an element");
+            Range(F, entry, GatyaContentFile::ZOKUSEI, b.Offers, 0, ToInt(EN_ZOKUSEI::NUM) - 1, "an element");
             shared.insert(b.ID.begin(), b.ID.end());
         }
         for (size_t i = 0; i < g.JobBanners.size(); ++i) {
             const auto& b = g.JobBanners[i];
             const std::string entry = Label("JobBanners", i, b);
             BannerRow(F, entry, b, JOB_BANNERS);
-            Range(F, entry, "Job", b.Job, 1, ToInt(EN_JOB_TYPE::NUM) - 1, "a job");
+            Range(F, entry, GatyaContentFile::JOB, b.Offers, 1, ToInt(EN_JOB_TYPE::NUM) - 1, "a job");
         }
         // The element banners share the common list out among them: each of its rows on exactly one.
         const std::multiset<int> common(g.URCharAllWeghtList.begin(), g.URCharAllWeghtList.end());

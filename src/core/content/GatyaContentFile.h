@@ -30,12 +30,15 @@ struct GatyaContentFile {
             return std::make_tuple(Field("Value", &Weighted::Value), Field("Weight", &Weighted::Weight));
         }
     };
-    // A banner of the day: what GachaMaster holds, the day label (text and r, g, b, a colour) and
-    // the background picture of its panel.
-    struct ElementBanner {
+    // A banner of the day: what GachaMaster holds, the day label (text and r, g, b, a colour), the
+    // background picture of its panel, and what it offers its rows under, keyed in the file by the
+    // name of that field: "Zokusei" (EN_ZOKUSEI) for element banners, "Job" (EN_JOB_TYPE) for job
+    // banners.
+    template <const char* OFFERS>
+    struct Banner {
         std::string Name;
         std::string SubName;
-        int Zokusei = 0;  // the element (EN_ZOKUSEI) the banner offers its rows under
+        int Offers = 0;
         std::string DayText;
         std::vector<float> DayColor;
         int BackSpr = 0;
@@ -44,33 +47,17 @@ struct GatyaContentFile {
         std::vector<int> Pick;
 
         static constexpr auto Fields() {
-            return std::make_tuple(
-                Field("Name", &ElementBanner::Name), Field("SubName", &ElementBanner::SubName),
-                Field("Zokusei", &ElementBanner::Zokusei), Field("DayText", &ElementBanner::DayText),
-                Field("DayColor", &ElementBanner::DayColor), Field("BackSpr", &ElementBanner::BackSpr),
-                Field("ID", &ElementBanner::ID), Field("Per", &ElementBanner::Per),
-                Field("Pick", &ElementBanner::Pick));
+            return std::make_tuple(Field("Name", &Banner::Name), Field("SubName", &Banner::SubName),
+                                   Field(OFFERS, &Banner::Offers), Field("DayText", &Banner::DayText),
+                                   Field("DayColor", &Banner::DayColor), Field("BackSpr", &Banner::BackSpr),
+                                   Field("ID", &Banner::ID), Field("Per", &Banner::Per),
+                                   Field("Pick", &Banner::Pick));
         }
     };
-    struct JobBanner {
-        std::string Name;
-        std::string SubName;
-        int Job = 0;  // the job (EN_JOB_TYPE) the banner offers its rows under
-        std::string DayText;
-        std::vector<float> DayColor;
-        int BackSpr = 0;
-        std::vector<int> ID;
-        std::vector<int> Per;
-        std::vector<int> Pick;
-
-        static constexpr auto Fields() {
-            return std::make_tuple(Field("Name", &JobBanner::Name), Field("SubName", &JobBanner::SubName),
-                                   Field("Job", &JobBanner::Job), Field("DayText", &JobBanner::DayText),
-                                   Field("DayColor", &JobBanner::DayColor),
-                                   Field("BackSpr", &JobBanner::BackSpr), Field("ID", &JobBanner::ID),
-                                   Field("Per", &JobBanner::Per), Field("Pick", &JobBanner::Pick));
-        }
-    };
+    static constexpr char ZOKUSEI[] = "Zokusei";
+    static constexpr char JOB[] = "Job";
+    using ElementBanner = Banner<ZOKUSEI>;
+    using JobBanner = Banner<JOB>;
 
     std::string Epoch;                          // the day the day counter starts from (ContentDay)
     std::vector<ElementBanner> ElementBanners;  // by day counter mod 5, the last for every other remainder

@@ -53,11 +53,11 @@ ContentRequirements ContentRequirements::Game(const ActivityTables& content) {
     for (size_t i = 0; i < gatya.ElementBanners.size(); ++i) {
         const auto& b = gatya.ElementBanners[i];
         req.urElementBanners.push_back(
-            {b.Zokusei, offered(b.ID, b.Pick), Where(GATYA, "ElementBanners", i, b.Name)});
+            {b.Offers, offered(b.ID, b.Pick), Where(GATYA, "ElementBanners", i, b.Name)});
     }
     for (size_t i = 0; i < gatya.JobBanners.size(); ++i) {
         const auto& b = gatya.JobBanners[i];
-        req.urJobBanners.push_back({b.Job, offered(b.ID, b.Pick), Where(GATYA, "JobBanners", i, b.Name)});
+        req.urJobBanners.push_back({b.Offers, offered(b.ID, b.Pick), Where(GATYA, "JobBanners", i, b.Name)});
     }
     req.srGachaRedraw = gatya.SRRedraw;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentErrorList.h"
 #include "core/content/ActivityFiles.h"
 #include "core/content/ActivityLoader.h"
 #include "core/content/ContentDay.h"
@@ -19,24 +20,8 @@ namespace {
 const std::filesystem::path FIXTURES =
     std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
 
-std::string Joined(const std::vector<ContentError>& errors) {
-    std::string out;
-    for (const auto& e : errors) {
-        out += e.ToString() + "\n";
-    }
-    return out;
-}
-
-bool Has(const std::vector<ContentError>& errors, const std::string& file, const std::string& entry,
-         const std::string& message) {
-    for (const auto& e : errors) {
-        if (e.file == file && e.entry.find(entry) != std::string::npos &&
-            e.message.find(message) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
+using test::HasError;
+using test::Joined;
 
 const ActivityTables& Shipped() {
     static const ActivityLoadResult result = ActivityLoader::Load(MasterStore::ActivitiesDir());
@@ -202,10 +187,7 @@ TEST(ActivityCheckTest, EachBrokenRuleIsReportedWithFileAndEntry) {
         ActivityTables content = Shipped();
         StageCatalog stages = Stages();
         c.breakIt(content, stages);
-        const auto errors = ActivityCheck::Run(content, stages);
-        EXPECT_TRUE(Has(errors, c.file, c.entry, c.message))
-            << "expected " << c.file << ": " << c.entry << ": " << c.message << "\nfound:\n"
-            << Joined(errors);
+        EXPECT_TRUE(HasError(ActivityCheck::Run(content, stages), c.file, c.entry, c.message));
     }
 }
 
@@ -229,9 +211,7 @@ TEST(ActivityCheckTest, BrokenFilesAreReportedWithFileAndEntry) {
         {"suika_shop.json", "Rods", "expected a list of rows"},
     };
     for (const auto& e : expected) {
-        EXPECT_TRUE(Has(result.errors, e.file, e.entry, e.message))
-            << e.file << " / " << e.entry << " / " << e.message << "\nfound:\n"
-            << Joined(result.errors);
+        EXPECT_TRUE(HasError(result.errors, e.file, e.entry, e.message));
     }
     ASSERT_EQ(result.tables.dungeons.Main.size(), 3u);
     EXPECT_EQ(result.tables.dungeons.Main[0].Stamina, 8);
