@@ -315,8 +315,8 @@ private:
         }
         if (set >= static_cast<int>(stage->sets.size())) {
             Fail(file, entry,
-                 "launches monster set " + std::to_string(set) + how + " of stage " + key + ", which has " +
-                     std::to_string(stage->sets.size()) + " sets");
+                 "launches monster set " + std::to_string(set) + how + " of stage " + key + ", which holds " +
+                     std::to_string(stage->sets.size()) + (stage->sets.size() == 1 ? " set" : " sets"));
             return nullptr;
         }
         return &stage->sets[static_cast<size_t>(set)];

@@ -92,7 +92,7 @@ const Case CASES[] = {
     {"a monster set the layout does not have",
      [](ActivityTables& c, StageCatalog&) { c.dungeons.Main[56].MonsterIdx = 1; }, "dungeons.json",
      "Main[56]",
-     "launches monster set 1 of stage Assets/98_Prefab/Stage/01_Main/5/ST3.prefab, which has 1 sets"},
+     "launches monster set 1 of stage Assets/98_Prefab/Stage/01_Main/5/ST3.prefab, which holds 1 set"},
     {"a big floor off its layout", [](ActivityTables& c, StageCatalog&) { c.dungeons.Big[25].StageIdx = 1; },
      "dungeons.json", "Big[25] (BN26_LOCKSKILL1)", "expected 2 and 5"},
     {"the undersea stage without its deepest set",
