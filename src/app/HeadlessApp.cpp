@@ -10,6 +10,7 @@
 #include "app/TreeDump.h"
 #include "battle/BattleRunFile.h"
 #include "core/master/MasterStore.h"
+#include "core/settings/GameSettings.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
 #include "platform/engine/ui/InputField.h"
@@ -52,6 +53,9 @@ bool HeadlessApp::Boot() {
             m_bootErrors.push_back(e.ToString());
         }
         return false;
+    }
+    for (const auto& e : GameSettings::Shipped().errors) {
+        m_bootErrors.push_back(e.ToString());
     }
     for (const auto& e :
          AnimatorControllerRegistry::Shared().LoadFolder(AnimatorControllerRegistry::DefaultFolder())) {
