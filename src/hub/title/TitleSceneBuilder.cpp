@@ -110,6 +110,8 @@ void TitleSceneBuilder::Build(Engine& engine) {
     mng->m_PlayBtn =
         &UIBuilder::AddButton(*canvas, "PlayBtn", {0.0f, -300.0f, 600.0f, 200.0f}, mng, "BTN_Play")
              ->GetGameObject();
+    mng->m_PlayImg->SetActive(false);
+    mng->m_PlayBtn->SetActive(false);
     mng->m_VerText = UIBuilder::AddText(*canvas, "Version", {380.0f, -900.0f, 300.0f, 60.0f}, "", 30);
 
     // The guild name, asked on the first run.
