@@ -111,12 +111,11 @@ public:
         Frame();
     }
     std::string ToastText() { return m_engine.Find("Canvas/ShortMes/Text")->GetComponent<Text>()->GetText(); }
-    float Alpha(const std::string& path) {
-        return m_engine.Find(path)->GetComponent<CanvasGroup>()->Alpha();
-    }
+    float Alpha(const std::string& path) { return m_engine.Find(path)->GetComponent<CanvasGroup>()->Alpha(); }
 
     // An account that exists before the title starts, with the identifier stored on this device.
-    std::string MakeAccount(const std::string& customId, const std::map<std::string, std::string>& userData = {}) {
+    std::string MakeAccount(const std::string& customId,
+                            const std::map<std::string, std::string>& userData = {}) {
         auto account = Backend().Store().CreateAccount(customId, 1705795200000);
         EXPECT_TRUE(account) << Backend().LastError();
         Prefs().SetLoginId(customId);

@@ -151,10 +151,10 @@ TEST(TitleStartUp, AccountGates) {
                         } else if (userToken && *userToken != mine && !released) {
                             expected = Stop::MultiLogin;
                         }
-                        const std::string label = "Pena " + pena.value_or("-") + ", user token " +
-                                                  userToken.value_or("-") + ", device token " +
-                                                  prefToken.value_or("-") + ", marker " + marker.value_or("-") +
-                                                  (titleFails ? ", title data failing" : "");
+                        const std::string label =
+                            "Pena " + pena.value_or("-") + ", user token " + userToken.value_or("-") +
+                            ", device token " + prefToken.value_or("-") + ", marker " + marker.value_or("-") +
+                            (titleFails ? ", title data failing" : "");
 
                         TitleScene t("gates");
                         std::map<std::string, std::string> data;
@@ -193,10 +193,10 @@ TEST(TitleStartUp, VersionGateComparesFieldByField) {
         bool noted;
     };
     const Case cases[] = {
-        {"1.10", "1.9", true, false},  {"1.9", "1.10", false, false}, {"1.0.1", "1.0", true, false},
-        {"1.0", "1.0.0", false, false}, {"2", "1.99.99", true, false}, {"1.2.3", "1.2.3", false, false},
-        {"0.0.0", "1.0.0", false, false}, {"1.x", "1.0", false, true},  {"", "1.0", false, true},
-        {"1..2", "1.0", false, true},   {"9.0", "v1", false, true},
+        {"1.10", "1.9", true, false},     {"1.9", "1.10", false, false}, {"1.0.1", "1.0", true, false},
+        {"1.0", "1.0.0", false, false},   {"2", "1.99.99", true, false}, {"1.2.3", "1.2.3", false, false},
+        {"0.0.0", "1.0.0", false, false}, {"1.x", "1.0", false, true},   {"", "1.0", false, true},
+        {"1..2", "1.0", false, true},     {"9.0", "v1", false, true},
     };
     for (const auto& c : cases) {
         TitleScene t("version");
@@ -229,7 +229,8 @@ TEST(TitleStartUp, MaintenanceCoverOnlyForExactlyTrueAndNotWhenTheTitleDataFail)
         t.MakeAccount("MENTE");
         t.Backend().Store().SetTitleData("HikitugiMente", c.mente);
         if (c.titleFails) {
-            t.Backend().Faults().Push(BackendOp::GetTitleData, BackendFault::Fail(BackendErrorCode::Internal));
+            t.Backend().Faults().Push(BackendOp::GetTitleData,
+                                      BackendFault::Fail(BackendErrorCode::Internal));
         }
         t.Open();
         ASSERT_EQ(RunToStop(t), Stop::GuildName) << c.mente;
