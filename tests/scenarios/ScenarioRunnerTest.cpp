@@ -96,6 +96,19 @@ protected:
         return code;
     }
     std::string failure;
+
+    // Each script fails, and its failure names what it should.
+    struct Failing {
+        const char* script;
+        const char* mentions;
+    };
+    template <std::size_t N>
+    void ExpectFailures(const Failing (&cases)[N]) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(Run(c.script), 1) << c.script;
+            EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.script << " -> " << failure;
+        }
+    }
 };
 
 TEST_F(ScenarioRunnerTest, PassingScriptDrivesTapsWaitsAndExpectations) {
@@ -112,11 +125,7 @@ TEST_F(ScenarioRunnerTest, PassingScriptDrivesTapsWaitsAndExpectations) {
 }
 
 TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
-    struct Case {
-        const char* script;
-        const char* mentions;
-    };
-    const Case cases[] = {
+    const Failing cases[] = {
         {"expect text Canvas/Label == \"5\"",
          "line 1 (expect text Canvas/Label == \"5\"): expectation failed: text is \"0\""},
         {"wait 0.1\nwait-until text Canvas/Label contains \"9\" timeout 0.2", "line 2"},
@@ -127,10 +136,7 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
         {"expect save KeyGems == 5", "no saved value under KeyGems"},
         {"type \"abc\"", "no keyboard"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Run(c.script), 1) << c.script;
-        EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.script << " -> " << failure;
-    }
+    ExpectFailures(cases);
 }
 
 TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {
@@ -144,11 +150,7 @@ TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {
                   "expect pref KeyFirst == false\n"),
               0)
         << failure;
-    struct Case {
-        const char* script;
-        const char* mentions;
-    };
-    const Case cases[] = {
+    const Failing cases[] = {
         {"expect save KeyChar.length == 3", "KeyChar.length is \"2\", expected \"3\""},
         {"expect save KeyChar[2].m_ID == x", "no element [2] (2 elements)"},
         {"expect save KeyParty[0][3][0] == x", "not a list"},
@@ -158,10 +160,7 @@ TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {
         {"expect pref KeyFirst == true", "KeyFirst is \"false\", expected \"true\""},
         {"expect pref KeyNever == true", "no preference under KeyNever"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Run(c.script), 1) << c.script;
-        EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.script << " -> " << failure;
-    }
+    ExpectFailures(cases);
 }
 
 TEST_F(ScenarioRunnerTest, AfterTheGameQuitsOnlyExpectationsRun) {

@@ -279,3 +279,32 @@ TEST(TitleStartUp, PlayFadesTheCoverInAndLoadsTheHomeScene) {
 
 }  // namespace
 }  // namespace dg::test
+
+namespace dg::test {
+namespace {
+
+TEST(TitleTapEffect, ATouchLeavesAnEffect30UnitsAboveItWhileTheSwitchIsOn) {
+    for (bool on : {true, false}) {
+        TitleScene t("tap");
+        if (!on) {
+            t.Save().SetBool("KeyTAP", false);
+        }
+        t.Open();
+        t.Frame();
+        t.GetEngine().GetInput().QueuePointerDown({100.0f, 200.0f});
+        t.Frame();
+        GameObject* safe = t.Find("SafeArea");
+        ASSERT_EQ(safe->ChildCount(), on ? 1u : 0u) << on;
+        if (on) {
+            const Vec3 at = safe->Child(0)->GetTransform().Position();
+            EXPECT_EQ(at.x, 100.0f);
+            EXPECT_EQ(at.y, 230.0f);
+            EXPECT_EQ(at.z, -1.0f);
+            t.RunFor(0.6);
+            EXPECT_EQ(safe->ChildCount(), 0u) << "the effect goes again";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dg::test
