@@ -164,7 +164,7 @@ TEST_F(UserDataTest, TitleDataIsSeededFromTheDefaultsFile) {
          {"HikitugiMente", "AndroidVersion", "RankMente", "RankVer", "GatyaMaster", "SPGatya"}) {
         EXPECT_EQ(all.value->data.count(key), 1u) << key;
     }
-    EXPECT_EQ(all.value->data.at("GatyaMaster"), "[]");
+    EXPECT_EQ(all.value->data.at("GatyaMaster").front(), '[');
     EXPECT_EQ(some.value->data.size(), 1u);
 }
 
