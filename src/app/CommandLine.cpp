@@ -16,6 +16,8 @@ std::string CommandLineHelp() {
            "  --seconds S         without a script, how many simulated seconds to run (default 10)\n"
            "  --seed N            seed of the game's random stream\n"
            "  --data-dir DIR      folder for the save, the preferences and the local backend\n"
+           "  --backend-db FILE   the local backend's database (default: in the data folder); devices\n"
+           "                      with data folders of their own share a backend through one FILE\n"
            "  --help              this text\n";
 }
 
@@ -40,6 +42,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.battle = value("--battle");
         } else if (arg == "--data-dir") {
             cl.dataDir = value("--data-dir");
+        } else if (arg == "--backend-db") {
+            cl.backendDb = value("--backend-db");
         } else if (arg == "--seed") {
             if (auto v = value("--seed")) {
                 std::uint64_t seed = 0;

@@ -27,7 +27,8 @@ namespace dg {
 //   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
 //   dump [PATH]                         print the object tree (texts and active flags)
 //
-// CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V"
+// CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V" |
+//                       scene NAME (the scene on screen is NAME, whatever it holds)
 struct ScenarioCommand {
     enum class Kind {
         FrameDelta,
@@ -44,7 +45,7 @@ struct ScenarioCommand {
         ExpectPref,
         Dump
     };
-    enum class Condition { None, Active, Inactive, TextEquals, TextContains };
+    enum class Condition { None, Active, Inactive, TextEquals, TextContains, Scene };
 
     Kind kind = Kind::Wait;
     int line = 0;

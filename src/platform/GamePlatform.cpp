@@ -10,7 +10,8 @@
 
 namespace dg {
 
-GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir) {
+GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                           const std::filesystem::path& backendDatabase) {
     auto paths = AppPaths::Resolve(dataDir, &m_error);
     if (!paths) {
         return;
@@ -21,9 +22,11 @@ GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& 
     m_dataDir = paths->DataDir();
     m_save = std::make_unique<SaveFile>(paths->SaveFilePath());
     m_prefs = std::make_unique<Preferences>(paths->PreferencesPath());
+    const std::filesystem::path backendPath =
+        backendDatabase.empty() ? paths->BackendDatabasePath() : backendDatabase;
     m_backend = std::make_unique<LocalBackend>(queue);
-    if (!m_backend->Open(paths->BackendDatabasePath().string())) {
-        m_error = "cannot open the local backend database " + paths->BackendDatabasePath().string();
+    if (!m_backend->Open(backendPath.string())) {
+        m_error = "cannot open the local backend database " + backendPath.string();
         return;
     }
     m_services = std::make_unique<Services>(queue, m_dataDir);

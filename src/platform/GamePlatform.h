@@ -18,9 +18,12 @@ class Services;
 // tests of game code, over a temporary folder.
 class GamePlatform {
 public:
-    // `dataDir` empty: the usual data folder (see AppPaths). `error` is set when the folder cannot be
-    // made or a store cannot be opened; Ok() then is false and nothing is installed.
-    GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir);
+    // `dataDir` empty: the usual data folder (see AppPaths). `backendDatabase` empty: the local
+    // backend's database in that folder; another path lets several folders (devices) share one
+    // backend. `error` is set when the folder cannot be made or a store cannot be opened; Ok() then
+    // is false and nothing is installed.
+    GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                 const std::filesystem::path& backendDatabase = {});
     ~GamePlatform();
     GamePlatform(const GamePlatform&) = delete;
     GamePlatform& operator=(const GamePlatform&) = delete;

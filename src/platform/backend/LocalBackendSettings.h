@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "platform/backend/SaveTransferSettings.h"
+
 #ifndef DG_DATA_DIR
 #define DG_DATA_DIR "data"
 #endif
@@ -58,6 +60,8 @@ struct LocalBackendSettings {
         {"KeyImportNum", {false, false}}, {"KeyPassword", {false, false}}, {"KeyID", {false, false}},
         {"KeyCustumID", {false, false}},
     };
+
+    SaveTransferSettings transfer;
 };
 
 }  // namespace dg
