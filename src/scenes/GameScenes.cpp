@@ -2,6 +2,8 @@
 
 #include "battle/GameSceneBuilder.h"
 #include "hub/title/TitleSceneBuilder.h"
+#include "online/repair/MasterDataReflashBuilder.h"
+#include "online/transfer/SaveFileExternlManagerBuilder.h"
 #include "platform/engine/Engine.h"
 
 namespace dg {
@@ -18,7 +20,11 @@ void RegisterGameScenes(Engine& engine) {
     // usable until then.
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
     GameSceneBuilder::Register(engine);
-    TitleSceneBuilder::Register(engine);
+    // The title's data menu holds the save transfer and the save repair of the online services.
+    TitleSceneBuilder::Register(engine, [](const TitleSceneParts& title) {
+        SaveFileExternlManagerBuilder::Build(title);
+        MasterDataReflashBuilder::Build(title);
+    });
     // Until the home scene lands, a stand-in that only receives the battle's switch to "Rady".
     if (!engine.Scenes().Has(HOME_SCENE)) {
         engine.Scenes().Register(HOME_SCENE, [](Engine& e) { e.CreateObject(HOME_STAND_IN); });

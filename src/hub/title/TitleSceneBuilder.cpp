@@ -24,39 +24,6 @@ namespace {
 constexpr const char* TITLE_MUSIC = "Assets/30_Audio/BGMTitle.mp3";
 constexpr double TAP_EFFECT_SECONDS = 0.5;
 
-// A window with a message and the buttons the scene gives it.
-UIWindow* Window(GameObject& canvas, const std::string& name, const std::string& message) {
-    UIWindow* window = UIBuilder::AddWindow(canvas, name, {0.0f, 0.0f, 900.0f, 700.0f});
-    window->GetGameObject().AddComponent<Image>();
-    UIBuilder::AddText(window->GetGameObject(), "Message", {0.0f, 150.0f, 800.0f, 300.0f}, message, 36);
-    return window;
-}
-
-// A button that closes its window with the close sound.
-void CloseButton(UIWindow& window, AudioManager* audio, float x = 0.0f) {
-    Button* close =
-        UIBuilder::AddButton(window.GetGameObject(), "BtnClose", {x, -250.0f, 300.0f, 100.0f}, "閉じる");
-    close->OnClick().AddListener([w = Ref<UIWindow>(&window), a = Ref<AudioManager>(audio)] {
-        if (UIWindow* win = w.Get()) {
-            win->TurnOff();
-        }
-        if (AudioManager* am = a.Get()) {
-            am->BTN_Close();
-        }
-    });
-}
-
-// A button that opens another window.
-void OpenButton(GameObject& parent, const std::string& name, UIRect rect, const std::string& label,
-                UIWindow& target) {
-    Button* open = UIBuilder::AddButton(parent, name, rect, label);
-    open->OnClick().AddListener([w = Ref<UIWindow>(&target)] {
-        if (UIWindow* win = w.Get()) {
-            win->TurnOn();
-        }
-    });
-}
-
 // The ripple a touch leaves: shown a moment, then gone.
 void TapEffect(GameObject& root) {
     root.SetName("TapEF");
@@ -72,7 +39,7 @@ void TapEffect(GameObject& root) {
 
 }  // namespace
 
-void TitleSceneBuilder::Build(Engine& engine) {
+TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     GameObject* root = engine.CreateObject("TitleManager");
     auto* mng = root->AddComponent<TitleManager>();
     mng->m_SceneChange = root->AddComponent<SceneChange>();
@@ -101,6 +68,10 @@ void TitleSceneBuilder::Build(Engine& engine) {
     UIBuilder::AddButton(*menu, "BtnTwitter", {100.0f, 80.0f, 220.0f, 90.0f}, mng, "BTN_Twitter");
     GameObject* hikitugi = UIBuilder::Panel(*menu, "Hikitugi", {350.0f, 80.0f, 220.0f, 90.0f});
     GameObject* mente = UIBuilder::Panel(*hikitugi, "HikitugiMente", {0.0f, 0.0f, 220.0f, 90.0f});
+    // The data menu behind the save-transfer entry; the transfer and the repair put their buttons in it.
+    UIWindow* dataWind = SceneParts::MessageWindow(*canvas, "DataWind", "データ");
+    SceneParts::CloseButton(*dataWind, audio);
+    SceneParts::OpenButton(*hikitugi, "BtnData", {0.0f, 0.0f, 220.0f, 90.0f}, "データ", *dataWind);
     mng->m_HikitugiMente = mente;
     mng->m_HikitugiMenteAlp = hikitugi->AddComponent<CanvasGroup>();
     mente->SetActive(false);
@@ -115,7 +86,7 @@ void TitleSceneBuilder::Build(Engine& engine) {
     mng->m_VerText = UIBuilder::AddText(*canvas, "Version", {380.0f, -900.0f, 300.0f, 60.0f}, "", 30);
 
     // The guild name, asked on the first run.
-    UIWindow* guild = Window(*canvas, "GildSettingWind", "ギルド名を入力してください");
+    UIWindow* guild = SceneParts::MessageWindow(*canvas, "GildSettingWind", "ギルド名を入力してください");
     mng->m_GildSettingWind = guild;
     UIBuilder::AddButton(guild->GetGameObject(), "NameField", {0.0f, 0.0f, 700.0f, 100.0f}, mng,
                          "BTN_NameEdit");
@@ -127,11 +98,11 @@ void TitleSceneBuilder::Build(Engine& engine) {
     mng->m_GildNameOKCan->SetAlpha(0.5f);
 
     // Deletion of the local data: a confirmation, then the notice that leads to a fresh login.
-    UIWindow* deleteComp = Window(*canvas, "DeleteCompWind", "データを削除しました");
+    UIWindow* deleteComp = SceneParts::MessageWindow(*canvas, "DeleteCompWind", "データを削除しました");
     mng->m_DeleteCompWind = deleteComp;
     UIBuilder::AddButton(deleteComp->GetGameObject(), "BtnOK", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_ResetData");
-    UIWindow* deleteWind = Window(*canvas, "DeleteWind", "端末のデータを削除しますか？");
+    UIWindow* deleteWind = SceneParts::MessageWindow(*canvas, "DeleteWind", "端末のデータを削除しますか？");
     Button* yes = UIBuilder::AddButton(deleteWind->GetGameObject(), "BtnYes",
                                        {-200.0f, -250.0f, 300.0f, 100.0f}, mng, "BTN_DeleteData");
     yes->OnClick().AddListener([del = Ref<UIWindow>(deleteWind), comp = Ref<UIWindow>(deleteComp)] {
@@ -142,37 +113,37 @@ void TitleSceneBuilder::Build(Engine& engine) {
             c->TurnOn();
         }
     });
-    CloseButton(*deleteWind, audio, 200.0f);
-    OpenButton(*menu, "BtnDelete", {-400.0f, -60.0f, 220.0f, 90.0f}, "データ削除", *deleteWind);
+    SceneParts::CloseButton(*deleteWind, audio, 200.0f);
+    SceneParts::OpenButton(*menu, "BtnDelete", {-400.0f, -60.0f, 220.0f, 90.0f}, "データ削除", *deleteWind);
 
     // The account windows the start-up can stop at.
-    UIWindow* update = Window(*canvas, "UpdateWindow", "新しいバージョンがあります");
+    UIWindow* update = SceneParts::MessageWindow(*canvas, "UpdateWindow", "新しいバージョンがあります");
     mng->m_UpdateWindow = update;
     UIBuilder::AddButton(update->GetGameObject(), "BtnUpdate", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_Update");
-    UIWindow* netError = Window(*canvas, "NetErrorWindow", "通信に失敗しました");
+    UIWindow* netError = SceneParts::MessageWindow(*canvas, "NetErrorWindow", "通信に失敗しました");
     mng->m_NetErrorWindow = netError;
     UIBuilder::AddButton(netError->GetGameObject(), "BtnRetry", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_Reload");
-    UIWindow* penalty = Window(*canvas, "PenaltyWind", "このアカウントは停止されています");
+    UIWindow* penalty = SceneParts::MessageWindow(*canvas, "PenaltyWind", "このアカウントは停止されています");
     mng->m_PenaltyWind = penalty;
     UIBuilder::AddButton(penalty->GetGameObject(), "BtnMail", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_Mail2");
-    UIWindow* multi = Window(*canvas, "MultiLoginWind", "他の端末でログインされています");
+    UIWindow* multi = SceneParts::MessageWindow(*canvas, "MultiLoginWind", "他の端末でログインされています");
     mng->m_MultiLoginWind = multi;
     UIBuilder::AddButton(multi->GetGameObject(), "BtnDelete", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_MultiDeleteData");
-    UIWindow* info = Window(*canvas, "InfoWind", "お知らせ");
+    UIWindow* info = SceneParts::MessageWindow(*canvas, "InfoWind", "お知らせ");
     mng->m_InfoWind = info;
-    CloseButton(*info, audio);
+    SceneParts::CloseButton(*info, audio);
 
     // The quit window of the back key.
-    UIWindow* end = Window(*canvas, "EndWind", "ゲームを終了しますか？");
+    UIWindow* end = SceneParts::MessageWindow(*canvas, "EndWind", "ゲームを終了しますか？");
     GameObject* backRoot = engine.CreateObject("BackKey");
     auto* back = backRoot->AddComponent<TitleBackkeyManager>();
     UIBuilder::AddButton(end->GetGameObject(), "BtnQuit", {-200.0f, -250.0f, 300.0f, 100.0f}, back,
                          "BTN_Quite");
-    CloseButton(*end, audio, 200.0f);
+    SceneParts::CloseButton(*end, audio, 200.0f);
 
     // Waiting: the small window over a request, the animation of the start-up, and the cover.
     UIWindow* loop = UIBuilder::AddWindow(*canvas, "LoadLoopWind", {0.0f, 0.0f, 400.0f, 400.0f});
@@ -184,6 +155,7 @@ void TitleSceneBuilder::Build(Engine& engine) {
     mng->m_LoadingLoopWind = loading;
 
     back->m_EndWind = end;
+    back->m_DataInfoWind = dataWind;
     back->m_GuildNameWind = guild;
     back->m_DeleteWind = deleteWind;
     back->m_DeleteCmpWind = deleteComp;
@@ -194,10 +166,28 @@ void TitleSceneBuilder::Build(Engine& engine) {
     back->m_AudioMng = audio;
 
     mng->m_ShortMes = SceneParts::BuildToast(*canvas, audio);
+
+    TitleSceneParts parts;
+    parts.engine = &engine;
+    parts.canvas = canvas;
+    parts.title = mng;
+    parts.backKey = back;
+    parts.audio = audio;
+    parts.toast = mng->m_ShortMes.Get();
+    parts.loadLoopWind = loop;
+    parts.guildNameWind = guild;
+    parts.dataWind = dataWind;
+    parts.hikitugiMente = mente;
+    return parts;
 }
 
-void TitleSceneBuilder::Register(Engine& engine) {
-    engine.Scenes().Register(SCENE_NAME, [](Engine& e) { Build(e); });
+void TitleSceneBuilder::Register(Engine& engine, AddOns addOns) {
+    engine.Scenes().Register(SCENE_NAME, [addOns = std::move(addOns)](Engine& e) {
+        const TitleSceneParts parts = Build(e);
+        if (addOns) {
+            addOns(parts);
+        }
+    });
 }
 
 }  // namespace dg
