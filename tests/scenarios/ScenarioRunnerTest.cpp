@@ -172,6 +172,14 @@ TEST_F(ScenarioRunnerTest, AfterTheGameQuitsOnlyExpectationsRun) {
     }
 }
 
+TEST_F(ScenarioRunnerTest, ASceneConditionNamesTheSceneOnScreen) {
+    host.engine.Scenes().Register("Home", [](Engine& e) { e.CreateObject("HomeRoot"); });
+    const Failing cases[] = {{"expect scene Home", "the scene is \"\""}};
+    ExpectFailures(cases);
+    host.engine.Scenes().LoadScene("Home");
+    EXPECT_EQ(Run("wait-until scene Home timeout 1\nexpect active HomeRoot\n"), 0) << failure;
+}
+
 TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait", "line 1: expected a number after 'wait'"},
@@ -189,6 +197,7 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"expect save KeyChar..length == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save KeyChar.9 == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save [0] == x", "expected a save key"},
+        {"wait-until scene", "missing scene name"},
     };
     for (const auto& [script, error] : cases) {
         auto r = ParseScenario(script);
