@@ -1,5 +1,6 @@
 #include "core/master/MasterLoader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -92,7 +93,18 @@ public:
                                     std::to_string(i) + " (was a row added or removed above it?)");
                 }
             }
-            Record(row, out[i], entry, "");
+            Guarded(entry, [&] { Record(row, out[i], entry, ""); });
+        }
+    }
+
+    // Runs one entry's reading; whatever it throws is that entry's error, and the next entry is
+    // still read.
+    template <class F>
+    void Guarded(const std::string& entry, F&& read) {
+        try {
+            read();
+        } catch (const std::exception& e) {
+            Fail(entry, std::string("cannot be read: ") + e.what());
         }
     }
 
@@ -122,7 +134,12 @@ private:
             if (!v.is_number()) {
                 return Fail(entry, field + ": expected a number, found " + v.dump());
             }
-            out = static_cast<float>(v.get<double>());
+            // A double past the float range has no float to become.
+            const double d = v.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+                return Fail(entry, field + ": " + v.dump() + " is out of range");
+            }
+            out = static_cast<float>(d);
         } else if constexpr (std::is_same_v<M, std::string>) {
             if (!v.is_string()) {
                 return Fail(entry, field + ": expected a text, found " + v.dump());
@@ -171,7 +188,97 @@ struct Pictures {
     }
 };
 
-// Reads and parses one file; a missing file or broken JSON is one error for the whole file.
+// Follows a parse up to where it stops: the keys and list positions leading to the value being read,
+// and the "Name" of each object on the way. A number no double holds ("1e400") stops the parse, and
+// this puts that failure at its row and field like any other bad value.
+class ParseTrail {
+public:
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(json::number_integer_t) { return Value(); }
+    bool number_unsigned(json::number_unsigned_t) { return Value(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
+    bool string(json::string_t& text) {
+        if (!m_frames.empty() && !m_frames.back().array && m_frames.back().key == "Name") {
+            m_frames.back().name = text;
+        }
+        return Value();
+    }
+    bool binary(json::binary_t&) { return Value(); }
+    bool start_object(std::size_t) {
+        m_frames.push_back(Frame{false, 0, {}, {}});
+        return true;
+    }
+    bool key(json::string_t& key) {
+        m_frames.back().key = key;
+        return true;
+    }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) {
+        m_frames.push_back(Frame{true, 0, {}, {}});
+        return true;
+    }
+    bool end_array() { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        m_error = e.what();
+        return false;
+    }
+
+    // The failure as the loader reports any other: the row ("get[3] (名前)" or "[3] (名前)") and the
+    // field path inside it.
+    ContentError ToError(const std::string& file) const {
+        // Rows stand in the top list (items, monsters) or in the list under "get" (the tables).
+        std::size_t first = 0;
+        std::string entry;
+        if (!m_frames.empty() && m_frames[0].array) {
+            first = 1;
+        } else if (m_frames.size() >= 2 && m_frames[0].key == "get" && m_frames[1].array) {
+            first = 2;
+        }
+        if (first > 0) {
+            const Frame& list = m_frames[first - 1];
+            const bool inRow = first < m_frames.size() && !m_frames[first].array;
+            entry =
+                MasterFiles::RowLabel(first == 2 ? "get" : "", list.index, inRow ? m_frames[first].name : "");
+        }
+        std::string field;
+        for (std::size_t i = first; i < m_frames.size(); ++i) {
+            const Frame& f = m_frames[i];
+            if (f.array) {
+                field += "[" + std::to_string(f.index) + "]";
+            } else if (!f.key.empty()) {
+                field += (field.empty() ? "" : ".") + f.key;
+            }
+        }
+        return ContentError{file, entry,
+                            (field.empty() ? "" : field + ": ") + "is not valid JSON: " + m_error};
+    }
+
+private:
+    struct Frame {
+        bool array = false;
+        std::size_t index = 0;  // in a list: the position of the value being read
+        std::string key;        // in an object: the key of the value being read
+        std::string name;
+    };
+
+    bool Value() {
+        if (!m_frames.empty() && m_frames.back().array) {
+            ++m_frames.back().index;
+        }
+        return true;
+    }
+    bool Leave() {
+        m_frames.pop_back();
+        return Value();
+    }
+
+    std::vector<Frame> m_frames;
+    std::string m_error;
+};
+
+// Reads and parses one file; a missing file is one error for the whole file, broken JSON one error at
+// the entry where the text stops making sense.
 bool ReadJson(const std::filesystem::path& path, const std::string& file, json& out,
               std::vector<ContentError>& errors) {
     std::ifstream in(path, std::ios::binary);
@@ -181,14 +288,18 @@ bool ReadJson(const std::filesystem::path& path, const std::string& file, json& 
     }
     std::ostringstream text;
     text << in.rdbuf();
-    // The parse error names line and column; it never leaves this function.
+    // Nothing the parser throws (syntax, a number out of range, memory) leaves this function.
     try {
         out = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        errors.push_back(ContentError{file, "", std::string("is not valid JSON: ") + e.what()});
-        return false;
+        return true;
+    } catch (const json::exception&) {
+        ParseTrail trail;
+        json::sax_parse(text.str(), &trail);
+        errors.push_back(trail.ToError(file));
+    } catch (const std::exception& e) {
+        errors.push_back(ContentError{file, "", std::string("cannot be read: ") + e.what()});
     }
-    return true;
+    return false;
 }
 
 // A character or weapon table file: {"Rare": label, "get": [rows]}.
@@ -229,30 +340,51 @@ MasterLoadResult MasterLoader::Load(const std::filesystem::path& masterDir) {
     auto& errors = result.errors;
     auto& tables = result.tables;
 
+    // Rows guard themselves; this catches what a file's outer layer may still throw, so one file's
+    // trouble is that file's error and the other files are read all the same.
+    const auto guarded = [&](const std::string& file, const auto& read) {
+        try {
+            read();
+        } catch (const std::exception& e) {
+            errors.push_back(ContentError{file, "", std::string("cannot be read: ") + e.what()});
+        }
+    };
+
     tables.m_CharInfo.resize(MasterFiles::RARE_KEYS.size());
     tables.m_WeponInfo.resize(MasterFiles::RARE_KEYS.size());
     for (int rare = 0; rare < static_cast<int>(MasterFiles::RARE_KEYS.size()); ++rare) {
         const auto r = static_cast<size_t>(rare);
-        ReadTable(masterDir, MasterFiles::CharFile(rare), tables.m_CharInfo[r], errors);
-        ReadTable(masterDir, MasterFiles::WeponFile(rare), tables.m_WeponInfo[r], errors);
+        const std::string charFile = MasterFiles::CharFile(rare);
+        const std::string weponFile = MasterFiles::WeponFile(rare);
+        guarded(charFile, [&] { ReadTable(masterDir, charFile, tables.m_CharInfo[r], errors); });
+        guarded(weponFile, [&] { ReadTable(masterDir, weponFile, tables.m_WeponInfo[r], errors); });
     }
 
-    json j;
-    if (ReadJson(masterDir / MasterFiles::ITEMS, std::string(MasterFiles::ITEMS), j, errors)) {
-        Reader(std::string(MasterFiles::ITEMS), errors).Rows(j, tables.m_ItemInfo, "");
-    }
-    if (ReadJson(masterDir / MasterFiles::MONSTERS, std::string(MasterFiles::MONSTERS), j, errors)) {
-        Reader(std::string(MasterFiles::MONSTERS), errors).Rows(j, tables.m_MonsterInfo, "");
-    }
-    if (ReadJson(masterDir / MasterFiles::PICTURES, std::string(MasterFiles::PICTURES), j, errors)) {
-        Pictures pictures;
-        Reader(std::string(MasterFiles::PICTURES), errors).Record(j, pictures, "", "");
-        tables.m_JobMat = std::move(pictures.m_JobMat);
-        tables.m_RareMat = std::move(pictures.m_RareMat);
-        tables.m_ShopFrame = std::move(pictures.m_ShopFrame);
-        tables.m_ZokuseiSprite = std::move(pictures.m_ZokuseiSprite);
-        tables.m_BuffSprite = std::move(pictures.m_BuffSprite);
-    }
+    const auto rows = [&](std::string_view name, auto& out) {
+        const std::string file(name);
+        guarded(file, [&] {
+            json j;
+            if (ReadJson(masterDir / file, file, j, errors)) {
+                Reader(file, errors).Rows(j, out, "");
+            }
+        });
+    };
+    rows(MasterFiles::ITEMS, tables.m_ItemInfo);
+    rows(MasterFiles::MONSTERS, tables.m_MonsterInfo);
+
+    const std::string pictureFile(MasterFiles::PICTURES);
+    guarded(pictureFile, [&] {
+        json j;
+        if (ReadJson(masterDir / pictureFile, pictureFile, j, errors)) {
+            Pictures pictures;
+            Reader(pictureFile, errors).Record(j, pictures, "", "");
+            tables.m_JobMat = std::move(pictures.m_JobMat);
+            tables.m_RareMat = std::move(pictures.m_RareMat);
+            tables.m_ShopFrame = std::move(pictures.m_ShopFrame);
+            tables.m_ZokuseiSprite = std::move(pictures.m_ZokuseiSprite);
+            tables.m_BuffSprite = std::move(pictures.m_BuffSprite);
+        }
+    });
     return result;
 }
 
