@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace dg {
@@ -11,8 +12,14 @@ namespace dg {
 //   {"mode": 0, "stageIdx": 0, "bigStageIdx": 0, "bigMonsterIdx": -1, "world": 0, "rule": 0,
 //    "party": [{CharcterData fields}, x4], "wepons": [{WeponData fields} or null, x4],
 //    "mugenVer": "MugenRanking10", "highScore": 0}   (the last two optional)
+//
+// Every number must fit an int; mode, stageIdx and world must lie in their tables, and the run must
+// name a stage the content holds. A refusal names the field.
 class BattleRunFile {
 public:
+    // A run file is a few kilobytes; this is the most that is read.
+    static constexpr std::size_t MAX_BYTES = 1024 * 1024;
+
     // Fills DungeonData; false with `error` set when the text is not such a run.
     static bool Apply(const std::string& jsonText, std::string& error);
     static bool Load(const std::string& path, std::string& error);
