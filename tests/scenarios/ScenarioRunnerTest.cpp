@@ -11,8 +11,11 @@
 #include "app/ScenarioHost.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
+#include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/storage/SaveFile.h"
 
 namespace dg {
 namespace {
@@ -213,6 +216,30 @@ TEST(GameBinary, ScenarioExitCodes) {
     auto [helpCode, helpOut] = run("--help");
     EXPECT_EQ(helpCode, 0);
     EXPECT_NE(helpOut.find("--script FILE"), std::string::npos);
+}
+
+// A second game on a data folder that a running game holds says so and exits non-zero, leaving the
+// first game's save as it was.
+TEST(GameBinary, ASecondGameOnOneDataFolderIsRefused) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "held_data";
+    std::filesystem::remove_all(dir);
+    MainThreadQueue queue;
+    GamePlatform running(queue, dir);
+    ASSERT_TRUE(running.Ok()) << running.Error();
+    ASSERT_TRUE(running.Save().SetInt("KeyGold", 777));
+
+    const std::string out = (dir.parent_path() / "held_out.txt").string();
+    const int status = std::system((std::string(DG_BINARY_PATH) + " --headless --seconds 1 --data-dir " +
+                                    dir.string() + " > " + out + " 2>&1")
+                                       .c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(WEXITSTATUS(status), 2) << text.str();
+    EXPECT_NE(text.str().find("the game is already running on the data folder " + dir.string()),
+              std::string::npos)
+        << text.str();
+    EXPECT_EQ(running.Save().GetInt("KeyGold", 0), 777);
 }
 
 }  // namespace

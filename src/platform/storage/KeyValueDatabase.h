@@ -36,7 +36,6 @@ public:
     struct Format {
         std::int32_t applicationId = 0;
         const char* label = "";
-        bool ownerOnly = false;  // file and its sidecars kept at 0600, also re-applied on every open
     };
 
     KeyValueDatabase(std::filesystem::path path, Format format, StorageDiagnosticHook onDiagnostic);
@@ -88,7 +87,6 @@ private:
     Verdict Inspect(sqlite::Database& db, bool thorough, std::string& why) const;
     bool MoveAside(const std::string& why);
     void Close();
-    void ApplyOwnerOnly() const;
     void Report(StorageDiagnostic::Kind kind, std::string_view key, std::string message);
 
     std::filesystem::path m_path;

@@ -9,7 +9,7 @@
 namespace dg {
 namespace {
 
-constexpr KeyValueDatabase::Format SAVE_FORMAT{0x44475356 /* "DGSV" */, "save file", false};
+constexpr KeyValueDatabase::Format SAVE_FORMAT{0x44475356 /* "DGSV" */, "save file"};
 
 std::optional<std::vector<int>> DecodeIntList(const nlohmann::json& j) {
     std::vector<int> out;

@@ -27,7 +27,8 @@ using StringGrid = std::vector<std::vector<std::optional<std::string>>>;
 // Every set is committed when it returns, so a process killed at any moment keeps every completed set.
 // A missing key reads as the caller's default (a missing list as empty); a stored value that does not
 // decode as the asked type reads as the default too and is reported once through the diagnostics hook.
-// The file is created by the first write; a file that is not a save is moved aside to
+// The file is created by the first write, owner-only (0600) like its journals, and never reached through
+// a symbolic link; a file that is not a save is moved aside to
 // "<file>.corrupt-<n>", never written over.
 //
 // One SaveFile owns its file, on the main thread.
