@@ -43,6 +43,10 @@ bool HasStage(const RunInputs& run, std::string& error) {
 }  // namespace
 
 bool BattleRunFile::Apply(const std::string& jsonText, std::string& error) {
+    return Read(jsonText, error, /*requireStage=*/false);
+}
+
+bool BattleRunFile::Read(const std::string& jsonText, std::string& error, bool requireStage) {
     const nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "the run file is not a JSON object";
@@ -79,7 +83,7 @@ bool BattleRunFile::Apply(const std::string& jsonText, std::string& error) {
         !number("world", 0, world, 0, static_cast<int>(EN_MAIN_MAP::NUM) - 1) || !number("rule", 0, rule)) {
         return false;
     }
-    if (!HasStage(RunInputs{mode, stage, big, set, world, rule}, error)) {
+    if (requireStage && !HasStage(RunInputs{mode, stage, big, set, world, rule}, error)) {
         return false;
     }
     if (!j.contains("party") || !j["party"].is_array() || j["party"].size() != 4) {
@@ -138,7 +142,7 @@ bool BattleRunFile::Load(const std::string& path, std::string& error) {
         error = file.error;
         return false;
     }
-    return Apply(*file.text, error);
+    return Read(*file.text, error, /*requireStage=*/true);
 }
 
 }  // namespace dg

@@ -40,7 +40,6 @@ TEST_F(BattleRunFileTest, NumbersOutOfRangeOrPastAnIntAreRefusedByName) {
     } cases[] = {
         {"mode", "6", "\"mode\" is 6, outside 0 to 5"},
         {"mode", "-1", "\"mode\" is -1"},
-        {"mode", "4", "\"stageIdx\" 0 names no stage of mode 4"},  // the world mode has no stages
         {"stageIdx", "63", "\"stageIdx\" is 63, outside 0 to 62"},
         {"world", "7", "\"world\" is 7, outside 0 to 6"},
         {"world", "4294967296", "\"world\" is 4294967296"},  // would wrap to 0
@@ -48,8 +47,6 @@ TEST_F(BattleRunFileTest, NumbersOutOfRangeOrPastAnIntAreRefusedByName) {
         {"bigStageIdx", "18446744073709551615", "\"bigStageIdx\" is 18446744073709551615"},
         {"rule", "2147483648", "\"rule\" is 2147483648"},
         {"highScore", "-2147483649", "\"highScore\" is -2147483649"},
-        {"bigStageIdx", "40", "\"bigStageIdx\" 40 names no stage of mode 0 in world 0"},
-        {"bigStageIdx", "2147483647", "\"bigStageIdx\" 2147483647 names no stage"},
         {"mode", "1.0", "\"mode\" must be a whole number"},
     };
     for (const auto& c : cases) {
@@ -60,10 +57,6 @@ TEST_F(BattleRunFileTest, NumbersOutOfRangeOrPastAnIntAreRefusedByName) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(DungeonData::m_World, 3) << "the holder is untouched";
     }
-    // An event dungeon past the event stages the content holds.
-    nlohmann::json event = nlohmann::json::parse(test::StarterRun(1, 40));
-    EXPECT_FALSE(BattleRunFile::Apply(event.dump(), error));
-    EXPECT_NE(error.find("\"stageIdx\" 40 names no stage of mode 1"), std::string::npos) << error;
     // The limits themselves are runs.
     EXPECT_TRUE(BattleRunFile::Apply(RunWith("highScore", "2147483647"), error)) << error;
 }
@@ -94,6 +87,25 @@ TEST_F(BattleRunFileTest, LoadReadsOnlyARegularFileUpToTheLimit) {
     }
     std::string error;
     EXPECT_TRUE(BattleRunFile::Load(good.string(), error)) << error;
+
+    // Read from a file, a run must also name a stage the content holds: the developer's entry has no
+    // home to go back to. (Applied directly, the battle reports it and goes home.)
+    const struct {
+        std::string run;
+        const char* says;
+    } missing[] = {
+        {test::StarterRun(1, 40), "\"stageIdx\" 40 names no stage of mode 1"},
+        {test::StarterRun(0, 0, 0, 40), "\"bigStageIdx\" 40 names no stage of mode 0 in world 0"},
+        {test::StarterRun(0, 0, 0, 2147483647), "\"bigStageIdx\" 2147483647 names no stage of mode 0"},
+        {test::StarterRun(4), "\"stageIdx\" 0 names no stage of mode 4"},  // the world mode has none
+    };
+    for (const auto& c : missing) {
+        std::ofstream(good, std::ios::trunc) << c.run;
+        DungeonData::m_World = 3;
+        EXPECT_FALSE(BattleRunFile::Load(good.string(), error)) << c.run;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_EQ(DungeonData::m_World, 3) << "the holder is untouched";
+    }
 }
 
 }  // namespace

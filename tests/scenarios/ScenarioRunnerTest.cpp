@@ -16,6 +16,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/storage/StorageTestSupport.h"
 
 namespace dg {
 namespace {
@@ -163,7 +164,9 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
 
 // The game binary itself: exit codes of a passing and a failing scenario.
 TEST(GameBinary, ScenarioExitCodes) {
-    const std::string dir = ::testing::TempDir();
+    // A folder of its own: the game holds its data folder, and other test runs may be under way.
+    test::TempDir temp;
+    const std::string dir = temp.Path().string();
     auto write = [&](const std::string& name, const std::string& text) {
         std::string path = dir + "/" + name;
         std::ofstream(path) << text;
@@ -221,8 +224,8 @@ TEST(GameBinary, ScenarioExitCodes) {
 // A second game on a data folder that a running game holds says so and exits non-zero, leaving the
 // first game's save as it was.
 TEST(GameBinary, ASecondGameOnOneDataFolderIsRefused) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "held_data";
-    std::filesystem::remove_all(dir);
+    test::TempDir temp;
+    const std::filesystem::path dir = temp / "held_data";
     MainThreadQueue queue;
     GamePlatform running(queue, dir);
     ASSERT_TRUE(running.Ok()) << running.Error();

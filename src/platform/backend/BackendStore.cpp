@@ -199,8 +199,9 @@ BackendStore::Identity BackendStore::Identify(std::string& why) {
         why = "application id " + std::to_string(applicationId);
         return Identity::Foreign;
     }
-    // Exactly our tables and their own indexes: a trigger or a view would run on our writes.
-    static const auto expected = [] {
+    // Nothing but our tables and their own indexes: a trigger or a view would run on our writes. A
+    // table of ours may still be missing, for a later version to add.
+    static const auto ours = [] {
         sqlite::Database empty;
         std::set<std::string> names;
         if (empty.Open(":memory:") && empty.Exec(SCHEMA)) {
@@ -208,9 +209,11 @@ BackendStore::Identity BackendStore::Identify(std::string& why) {
         }
         return names;
     }();
-    if (*objects != expected) {
-        why = "its tables, indexes, triggers or views are not the backend's";
-        return Identity::Foreign;
+    for (const std::string& object : *objects) {
+        if (ours.count(object) == 0) {
+            why = "it holds " + object + ", which is not the backend's";
+            return Identity::Foreign;
+        }
     }
     auto version = m_db.Prepare("SELECT value FROM meta WHERE key = 'schema'");
     if (!version.Step() || version.Text(0) != "1") {

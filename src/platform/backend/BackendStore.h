@@ -38,8 +38,8 @@ public:
 
     // Opens or creates the file, owner-only (0600) and never through a symbolic link; a new file gets
     // the schema, the application id and the title data seed (an empty seed path seeds nothing). A
-    // file that is not one of ours (another application id, or tables, indexes, triggers or views that
-    // are not exactly ours) is refused before anything is written to it, and left untouched.
+    // file that is not one of ours (another application id, no schema version of ours, or a table, index,
+    // trigger or view that is not ours) is refused before anything is written to it, and left untouched.
     bool Open(const std::string& path, const std::string& titleDataSeedPath);
     [[nodiscard]] bool IsOpen() const { return m_db.IsOpen(); }
     [[nodiscard]] const std::string& LastError() const { return m_lastError; }
