@@ -625,13 +625,17 @@ std::optional<std::vector<std::uint8_t>> KeyValueDatabase::Serialize() {
     return bytes;
 }
 
-bool KeyValueDatabase::ReplaceWith(const std::vector<std::uint8_t>& bytes) {
+bool KeyValueDatabase::ReplaceWith(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes) {
     auto refuse = [&](const std::string& why) {
         Report(StorageDiagnostic::Kind::ImportRefused, "", why);
         return false;
     };
     if (m_inTransaction) {
         return refuse("an import cannot run inside a batch");
+    }
+    if (bytes.size() > maxBytes) {
+        return refuse("the import is " + std::to_string(bytes.size()) + " bytes, more than the " +
+                      std::to_string(maxBytes) + " taken in; the current file is kept");
     }
 
     std::filesystem::path staged = WithSuffix(m_path, ".import");

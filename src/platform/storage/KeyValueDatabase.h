@@ -66,8 +66,9 @@ public:
     bool DeleteFile();
     // A consistent image of the whole database, WAL content included.
     std::optional<std::vector<std::uint8_t>> Serialize();
-    // Replaces the file with `bytes` once they have been verified as one of our files.
-    bool ReplaceWith(const std::vector<std::uint8_t>& bytes);
+    // Replaces the file with `bytes` once they have been verified as one of our files; more than
+    // `maxBytes` is refused before anything is written.
+    bool ReplaceWith(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes);
 
     void ReportDecodeFailure(std::string_view key, std::string_view why);
     [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }

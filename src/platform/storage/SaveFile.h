@@ -90,7 +90,12 @@ public:
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadBytes();
     // Replaces the save with `bytes` only after they were written to a temporary file, opened and
     // verified as a sound save; otherwise the current save stays as it was and false is returned.
+    // More than the import limit is refused before anything is written.
     bool ImportBytes(const std::vector<std::uint8_t>& bytes);
+    // A save with all three boxes full is about 460 KiB, and the transfer uploads at most 8 MiB; the
+    // limit stands well above both.
+    static constexpr std::size_t DEFAULT_MAX_IMPORT_BYTES = 16u * 1024u * 1024u;
+    void SetMaxImportBytes(std::size_t bytes);
 
     [[nodiscard]] const std::filesystem::path& Path() const;
 
@@ -100,6 +105,7 @@ private:
     void ReportDecodeFailure(std::string_view key, std::string_view why) const;
 
     std::unique_ptr<KeyValueDatabase> m_store;
+    std::size_t m_maxImportBytes = DEFAULT_MAX_IMPORT_BYTES;
 };
 
 template <HasFields T>
