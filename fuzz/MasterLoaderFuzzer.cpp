@@ -2,8 +2,6 @@
 // files are absent. Whatever the text, the load reports its problems with file and entry and never
 // throws or crashes.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,25 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "core/master/MasterFiles.h"
 #include "core/master/MasterLoader.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        // In memory where the machine has it: each input writes and syncs files.
-        std::error_code ec;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "dg-fuzz-master-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        if (made == nullptr) {
-            std::abort();
-        }
-        return std::filesystem::path(made);
-    }();
+    static const std::filesystem::path folder = dg::fuzz::MakeFolder("master");
     return folder;
 }
 

@@ -3,14 +3,13 @@
 // written into a save behind its back as damage or a hostile import would leave them. Every typed read
 // of every row must give a value or the default, never a crash.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "core/records/CharcterData.h"
 #include "core/records/ItemData.h"
 #include "core/records/WeponData.h"
@@ -20,19 +19,7 @@
 namespace {
 
 const std::filesystem::path& SavePath() {
-    static const std::filesystem::path path = [] {
-        // In memory where the machine has it: each input writes and syncs files.
-        std::error_code ec;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "dg-fuzz-save-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        if (made == nullptr) {
-            std::abort();
-        }
-        return std::filesystem::path(made) / "save.sqlite";
-    }();
+    static const std::filesystem::path path = dg::fuzz::MakeFolder("save") / "save.sqlite";
     return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace dg {
@@ -134,7 +135,10 @@ ScenarioParseResult ParseScenario(std::string_view text) {
         cmd.source = line;
         const std::string& verb = w[0];
         std::string error;
-        auto needNumber = [&](std::size_t index, double& out, double min, double max) {
+        // Without bounds a number need only be finite.
+        auto needNumber = [&](std::size_t index, double& out,
+                              double min = -std::numeric_limits<double>::max(),
+                              double max = std::numeric_limits<double>::max()) {
             if (index >= w.size()) {
                 error = "expected a number after '" + verb + "'";
                 return false;

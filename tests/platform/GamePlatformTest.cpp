@@ -54,24 +54,19 @@ TEST_F(GamePlatformTest, ALinkedDataFileStopsTheStart) {
 
 // The save, the preferences and the backend's database are all owner-only, and so is the folder.
 TEST_F(GamePlatformTest, EveryFileOfTheFolderIsOwnerOnly) {
-    const mode_t previous = ::umask(0);
     ASSERT_EQ(::chmod(m_dir.Path().c_str(), 0755), 0);
     {
+        test::OpenUmask umask;
         GamePlatform platform(m_queue, m_dir.Path());
         ASSERT_TRUE(platform.Ok()) << platform.Error();
         ASSERT_TRUE(platform.Save().SetInt("KeyGold", 1));
         ASSERT_TRUE(platform.Prefs().SetLoginId("SECRET01"));
     }
-    ::umask(previous);
     const AppPaths paths(m_dir.Path());
     for (const auto& p : {paths.SaveFilePath(), paths.PreferencesPath(), paths.BackendDatabasePath()}) {
-        struct stat st {};
-        ASSERT_EQ(::stat(p.c_str(), &st), 0) << p;
-        EXPECT_EQ(st.st_mode & 0777, 0600u) << p;
+        EXPECT_EQ(test::FileMode(p), 0600u) << p;
     }
-    struct stat dir {};
-    ASSERT_EQ(::stat(m_dir.Path().c_str(), &dir), 0);
-    EXPECT_EQ(dir.st_mode & 0777, 0700u);
+    EXPECT_EQ(test::FileMode(m_dir.Path()), 0700u);
 }
 
 }  // namespace

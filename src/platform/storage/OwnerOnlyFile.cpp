@@ -52,56 +52,59 @@ Opened OpenExisting(const std::filesystem::path& path, Fd& out, std::string& err
     return Opened::Regular;
 }
 
-}  // namespace
-
-bool OwnerOnlyFile::Check(const std::filesystem::path& path, bool create, std::string& error) {
+// Opens `path` and each of its sidecars in turn and hands each to `visit(file, fd, opened)`; stops with
+// false at the first refusal, or when `visit` returns false.
+template <class Visit>
+bool EachFile(const std::filesystem::path& path, std::string& error, const Visit& visit) {
     for (const char* suffix : NAMES) {
         const std::filesystem::path file = WithSuffix(path, suffix);
         Fd fd;
         const Opened opened = OpenExisting(file, fd, error);
-        if (opened == Opened::Refused) {
+        if (opened == Opened::Refused || !visit(file, fd, opened)) {
             return false;
-        }
-        if (opened == Opened::Absent && *suffix == '\0') {
-            if (!create) {
-                error = path.string() + " does not exist";
-                return false;
-            }
-            // Made owner-only from its first moment; O_EXCL so that nothing planted in the meantime is
-            // taken over.
-            fd.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd.fd < 0 && errno == EEXIST) {
-                return Check(path, false, error);
-            }
-            if (fd.fd < 0) {
-                error = "cannot create " + file.string() + ": " + std::strerror(errno);
-                return false;
-            }
-            // The umask may have taken bits away, never added any; put back exactly owner read and write.
-            ::fchmod(fd.fd, 0600);
         }
     }
     return true;
 }
 
-bool OwnerOnlyFile::Tighten(const std::filesystem::path& path, std::string& error) {
-    for (const char* suffix : NAMES) {
-        const std::filesystem::path file = WithSuffix(path, suffix);
-        Fd fd;
-        const Opened opened = OpenExisting(file, fd, error);
-        if (opened == Opened::Refused) {
+}  // namespace
+
+bool OwnerOnlyFile::Check(const std::filesystem::path& path, bool create, std::string& error) {
+    bool raced = false;
+    const bool ok = EachFile(path, error, [&](const std::filesystem::path& file, Fd& fd, Opened opened) {
+        if (opened != Opened::Absent || file != path) {
+            return true;
+        }
+        if (!create) {
+            error = path.string() + " does not exist";
             return false;
         }
-        if (opened == Opened::Absent) {
-            continue;
+        // Made owner-only from its first moment; O_EXCL so that nothing planted in the meantime is
+        // taken over.
+        fd.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd.fd < 0) {
+            raced = errno == EEXIST;
+            error = "cannot create " + file.string() + ": " + std::strerror(errno);
+            return false;
         }
+        // The umask may have taken bits away, never added any; put back exactly owner read and write.
+        ::fchmod(fd.fd, 0600);
+        return true;
+    });
+    // Something appeared under the name meanwhile: it is checked like any existing file.
+    return ok || (raced && Check(path, false, error));
+}
+
+bool OwnerOnlyFile::Tighten(const std::filesystem::path& path, std::string& error) {
+    return EachFile(path, error, [&](const std::filesystem::path& file, Fd& fd, Opened opened) {
         struct stat st {};
-        if (::fstat(fd.fd, &st) == 0 && (st.st_mode & 07777) != 0600 && ::fchmod(fd.fd, 0600) != 0) {
+        if (opened == Opened::Regular && ::fstat(fd.fd, &st) == 0 && (st.st_mode & 07777) != 0600 &&
+            ::fchmod(fd.fd, 0600) != 0) {
             error = "cannot make " + file.string() + " owner-only: " + std::strerror(errno);
             return false;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool OwnerOnlyFile::Prepare(const std::filesystem::path& path, bool create, std::string& error) {
@@ -109,14 +112,11 @@ bool OwnerOnlyFile::Prepare(const std::filesystem::path& path, bool create, std:
 }
 
 std::optional<std::string> OwnerOnlyFile::Problem(const std::filesystem::path& path) {
-    for (const char* suffix : NAMES) {
-        Fd fd;
-        std::string error;
-        if (OpenExisting(WithSuffix(path, suffix), fd, error) == Opened::Refused) {
-            return error;
-        }
+    std::string error;
+    if (EachFile(path, error, [](const std::filesystem::path&, Fd&, Opened) { return true; })) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return error;
 }
 
 }  // namespace dg

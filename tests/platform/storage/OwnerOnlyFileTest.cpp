@@ -18,21 +18,14 @@ namespace {
 using test::DiagnosticLog;
 using test::TempDir;
 
-unsigned ModeOf(const std::filesystem::path& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
+using test::OpenUmask;
+
+using test::FileMode;
 
 std::string Text(const std::filesystem::path& path) {
     const auto bytes = test::ReadFileBytes(path);
     return std::string(bytes.begin(), bytes.end());
 }
-
-// Only the stores themselves make files owner-only; the test's umask would not.
-struct OpenUmask {
-    mode_t previous = ::umask(0);
-    ~OpenUmask() { ::umask(previous); }
-};
 
 class OwnerOnlyFileTest : public ::testing::Test {
 protected:
@@ -70,7 +63,7 @@ TEST_F(OwnerOnlyFileTest, ALinkToAnExistingFileLeavesThatFileAsItWas) {
             Preferences prefs(m_data / name, m_log.Hook());
             EXPECT_FALSE(prefs.SetLoginId("SECRET01"));
         }
-        EXPECT_EQ(ModeOf(target), 0644u);
+        EXPECT_EQ(FileMode(target), 0644u);
         EXPECT_EQ(Text(target), "keep");
         EXPECT_TRUE(std::filesystem::is_symlink(m_data / name)) << "nothing was put in the link's place";
     }
@@ -82,14 +75,14 @@ TEST_F(OwnerOnlyFileTest, TheSaveIsOwnerOnlyFromItsFirstWriteAndAfterEveryOpen) 
     {
         SaveFile save(path, m_log.Hook());
         ASSERT_TRUE(save.SetInt("KeyGold", 100));
-        EXPECT_EQ(ModeOf(path), 0600u);
-        EXPECT_EQ(ModeOf(path.string() + "-wal"), 0600u);
-        EXPECT_EQ(ModeOf(path.string() + "-shm"), 0600u);
+        EXPECT_EQ(FileMode(path), 0600u);
+        EXPECT_EQ(FileMode(path.string() + "-wal"), 0600u);
+        EXPECT_EQ(FileMode(path.string() + "-shm"), 0600u);
     }
     ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
     SaveFile save(path, m_log.Hook());
     EXPECT_EQ(save.GetInt("KeyGold", 0), 100);
-    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(FileMode(path), 0600u);
     EXPECT_TRUE(m_log.entries.empty());
 }
 
@@ -121,15 +114,15 @@ TEST_F(OwnerOnlyFileTest, AnOpenDataFolderIsTightenedAndASharedOneRefused) {
     ASSERT_EQ(::chmod(m_outside.Path().c_str(), 0755), 0);
     std::string error;
     EXPECT_TRUE(AppPaths(dir).CreateDataDir(&error)) << error;
-    EXPECT_EQ(ModeOf(dir), 0700u);
-    EXPECT_EQ(ModeOf(m_outside.Path()), 0755u) << "only the data folder, never its parents";
+    EXPECT_EQ(FileMode(dir), 0700u);
+    EXPECT_EQ(FileMode(m_outside.Path()), 0755u) << "only the data folder, never its parents";
 
     const auto shared = m_outside / "shared";
     std::filesystem::create_directory(shared);
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
     EXPECT_FALSE(AppPaths(shared).CreateDataDir(&error));
     EXPECT_NE(error.find("is a shared folder"), std::string::npos) << error;
-    EXPECT_EQ(ModeOf(shared), 01777u);
+    EXPECT_EQ(FileMode(shared), 01777u);
 }
 
 }  // namespace
