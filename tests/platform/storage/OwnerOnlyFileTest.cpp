@@ -16,11 +16,9 @@ namespace dg {
 namespace {
 
 using test::DiagnosticLog;
-using test::TempDir;
-
-using test::OpenUmask;
-
 using test::FileMode;
+using test::OpenUmask;
+using test::TempDir;
 
 std::string Text(const std::filesystem::path& path) {
     const auto bytes = test::ReadFileBytes(path);

@@ -12,11 +12,9 @@ namespace dg {
 namespace {
 
 using test::DiagnosticLog;
-using test::TempDir;
-
-using test::OpenUmask;
-
 using test::FileMode;
+using test::OpenUmask;
+using test::TempDir;
 
 class PreferencesTest : public ::testing::Test {
 protected:
