@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "collections/list/BoxRecord.h"
 #include "collections/list/BoxRules.h"
+#include "collections/list/IdSet.h"
 
 namespace dg {
 
@@ -32,6 +32,7 @@ public:
     using Ptr = std::shared_ptr<T>;
     using List = std::vector<Ptr>;
     using Rules = BoxRules<T>;
+    using Sort = typename Rules::Sort;
 
     BoxModel() = default;
     explicit BoxModel(Rules rules) : m_rules(std::move(rules)) {}
@@ -47,7 +48,7 @@ public:
         m_master = std::move(records);
         m_view.clear();
         m_selection.clear();
-        m_selectedIds.clear();
+        m_selectedIds.Clear();
     }
     // Appends at the end of the acquisition order; the view follows at the next Refresh.
     void Add(Ptr record) { m_master.push_back(std::move(record)); }
@@ -76,32 +77,33 @@ public:
     // Sort `sortId`: the acquisition orders rebuild the view with filter `filterId`, the others
     // reorder the view as it stands.
     void ApplySort(int sortId, int filterId) {
-        if (sortId < 0 || static_cast<std::size_t>(sortId) >= m_rules.sorts.size()) {
+        const Sort* sort = SortOf(sortId);
+        if (sort == nullptr) {
             return;
         }
-        const typename Rules::Sort& sort = m_rules.sorts[static_cast<std::size_t>(sortId)];
-        switch (sort.kind) {
-            case Rules::Sort::Kind::Acquisition:
+        switch (sort->kind) {
+            case Sort::Kind::Acquisition:
                 ApplyFilter(filterId);
                 break;
-            case Rules::Sort::Kind::Newest:
+            case Sort::Kind::Newest:
                 ApplyFilter(filterId);
                 std::reverse(m_view.begin(), m_view.end());
                 break;
-            case Rules::Sort::Kind::Ordered:
-                if (sort.less) {
-                    std::sort(m_view.begin(), m_view.end(),
-                              [&less = sort.less](const Ptr& a, const Ptr& b) { return less(*a, *b); });
-                }
+            case Sort::Kind::Ordered:
+                OrderView(*sort);
                 break;
-            case Rules::Sort::Kind::Unchanged:
+            case Sort::Kind::Unchanged:
                 break;
         }
     }
 
     // Filter, then sort: after loading, adding or removing, and after a filter choice.
     void Refresh(int filterId, int sortId) {
-        ApplyFilter(filterId);
+        const Sort* sort = SortOf(sortId);
+        // The acquisition orders filter anyway; once is enough.
+        if (sort == nullptr || (sort->kind != Sort::Kind::Acquisition && sort->kind != Sort::Kind::Newest)) {
+            ApplyFilter(filterId);
+        }
         ApplySort(sortId, filterId);
     }
 
@@ -112,7 +114,7 @@ public:
 
     [[nodiscard]] const List& Selection() const requires BoxRecord<T> { return m_selection; }
     [[nodiscard]] bool IsSelected(std::string_view id) const requires BoxRecord<T> {
-        return m_selectedIds.find(id) != m_selectedIds.end();
+        return m_selectedIds.Contains(id);
     }
 
     // The record whose detail opens (or the base of a fusion) becomes the selection's only element,
@@ -120,14 +122,14 @@ public:
     void SelectOnly(Ptr record) requires BoxRecord<T> {
         ClearSelection();
         if (record) {
-            m_selectedIds.insert(record->m_ID);
+            m_selectedIds.Insert(record->m_ID);
             m_selection.push_back(std::move(record));
         }
     }
 
     // Appends the record and ticks it; false when a record with its identifier is already selected.
     bool Tick(const Ptr& record) requires BoxRecord<T> {
-        if (!record || !m_selectedIds.insert(record->m_ID).second) {
+        if (!record || !m_selectedIds.Insert(record->m_ID)) {
             return false;
         }
         record->m_Colect = true;
@@ -140,7 +142,7 @@ public:
     bool Untick(T& record) requires BoxRecord<T> {
         // A copy: the selection may hold the last reference to `record`.
         const std::string id = record.m_ID;
-        if (m_selectedIds.erase(id) == 0) {
+        if (!m_selectedIds.Erase(id)) {
             return false;
         }
         record.m_Colect = false;
@@ -166,6 +168,8 @@ public:
     // Select-all: every record of the view, in view order, that `skip` does not refuse and that is not
     // selected yet, is appended and ticked. Returns how many were added.
     int TickAllShown(const std::function<bool(const T&)>& skip = {}) requires BoxRecord<T> {
+        m_selectedIds.Reserve(m_selectedIds.Size() + m_view.size());
+        m_selection.reserve(m_selection.size() + m_view.size());
         int added = 0;
         for (const Ptr& record : m_view) {
             if ((skip && skip(*record)) || IsSelected(record->m_ID)) {
@@ -180,27 +184,25 @@ public:
     // Release-all: every selected record the view shows leaves the selection and is unticked; ticked
     // records the filter hides stay ticked. Returns how many left.
     int UntickAllShown() requires BoxRecord<T> {
-        std::unordered_set<std::string, IdHash, std::equal_to<>> leaving;
+        IdSet leaving;
         for (const Ptr& record : m_view) {
             if (IsSelected(record->m_ID)) {
-                leaving.insert(record->m_ID);
+                leaving.Insert(record->m_ID);
                 record->m_Colect = false;
             }
         }
-        if (leaving.empty()) {
+        if (leaving.Size() == 0) {
             return 0;
         }
         std::erase_if(m_selection, [&](const Ptr& s) {
-            if (leaving.find(s->m_ID) == leaving.end()) {
+            if (!leaving.Contains(s->m_ID)) {
                 return false;
             }
             s->m_Colect = false;
+            m_selectedIds.Erase(s->m_ID);
             return true;
         });
-        for (const std::string& id : leaving) {
-            m_selectedIds.erase(id);
-        }
-        return static_cast<int>(leaving.size());
+        return static_cast<int>(leaving.Size());
     }
 
     // Every selected record is unticked, shown or not, and the selection is emptied.
@@ -209,7 +211,7 @@ public:
             record->m_Colect = false;
         }
         m_selection.clear();
-        m_selectedIds.clear();
+        m_selectedIds.Clear();
     }
 
     // ---- removal --------------------------------------------------------------------------------
@@ -224,7 +226,7 @@ public:
             if (!gone(*r)) {
                 return false;
             }
-            m_selectedIds.erase(r->m_ID);
+            m_selectedIds.Erase(r->m_ID);
             return true;
         });
         return before - m_master.size();
@@ -235,29 +237,68 @@ public:
         if (m_selection.empty()) {
             return 0;
         }
-        const std::unordered_set<std::string, IdHash, std::equal_to<>> ids = std::move(m_selectedIds);
-        m_selectedIds.clear();
-        m_selection.clear();
-        const auto gone = [&](const Ptr& r) { return ids.find(r->m_ID) != ids.end(); };
+        // The selection keeps the records (and the identifiers the set points at) alive until the end.
+        const auto gone = [this](const Ptr& r) { return m_selectedIds.Contains(r->m_ID); };
         const std::size_t before = m_master.size();
         std::erase_if(m_master, gone);
         std::erase_if(m_view, gone);
+        m_selectedIds.Clear();
+        m_selection.clear();
         return before - m_master.size();
     }
 
     // The records with these identifiers leave the box (an identifier no record carries is ignored).
     std::size_t RemoveIds(const std::vector<std::string>& idList) requires BoxRecord<T> {
-        const std::unordered_set<std::string, IdHash, std::equal_to<>> ids(idList.begin(), idList.end());
-        return RemoveIf([&](const T& r) { return ids.find(r.m_ID) != ids.end(); });
+        IdSet ids;
+        ids.Reserve(idList.size());
+        for (const std::string& id : idList) {
+            ids.Insert(id);
+        }
+        return RemoveIf([&](const T& r) { return ids.Contains(r.m_ID); });
     }
 
 private:
-    struct IdHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Each record's keys are read once, in view order, and the sort runs over the packed keys: a box of
+    // thousands sorts without chasing a record pointer at every comparison.
+    struct Keyed {
+        typename Sort::Key key;
+        std::size_t at;
     };
 
     [[nodiscard]] bool Listed(const T& record) const { return !m_rules.listed || m_rules.listed(record); }
+
+    [[nodiscard]] const Sort* SortOf(int sortId) const {
+        if (sortId < 0 || static_cast<std::size_t>(sortId) >= m_rules.sorts.size()) {
+            return nullptr;
+        }
+        return &m_rules.sorts[static_cast<std::size_t>(sortId)];
+    }
+
+    void OrderView(const Sort& sort) {
+        if (!sort.key) {
+            return;
+        }
+        m_keyed.clear();
+        m_keyed.reserve(m_view.size());
+        for (std::size_t i = 0; i < m_view.size(); ++i) {
+            m_keyed.push_back({sort.key(*m_view[i]), i});
+        }
+        // Place by place by hand: the array's own operators go through memcmp at every comparison.
+        std::sort(m_keyed.begin(), m_keyed.end(), [](const Keyed& a, const Keyed& b) {
+            for (std::size_t k = 0; k < a.key.size(); ++k) {
+                if (a.key[k] != b.key[k]) {
+                    return a.key[k] < b.key[k];
+                }
+            }
+            return a.at < b.at;
+        });
+        List ordered;
+        ordered.reserve(m_view.size());
+        for (const Keyed& k : m_keyed) {
+            ordered.push_back(std::move(m_view[k.at]));
+        }
+        m_view = std::move(ordered);
+    }
 
     static int IndexOf(const List& list, const T& record) {
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -269,10 +310,11 @@ private:
     }
 
     Rules m_rules;
+    std::vector<Keyed> m_keyed;  // scratch of OrderView, kept to spare an allocation per sort
     List m_master;
     List m_view;
     List m_selection;
-    std::unordered_set<std::string, IdHash, std::equal_to<>> m_selectedIds;
+    IdSet m_selectedIds;
 };
 
 }  // namespace dg

@@ -74,6 +74,17 @@ TEST_F(BoxModelTest, InPlaceSortsReorderTheViewAndTheAcquisitionSortsRebuildIt) 
     EXPECT_EQ(Ids(box.View()), (Strings{"d", "a", "b"}));
 }
 
+TEST_F(BoxModelTest, RecordsEqualInEveryKeyKeepTheOrderTheyHad) {
+    box.Add(MakeCard("g", 3, 7, 50));  // "d" again: same rarity, row and level
+    box.Add(MakeCard("h", 3, 7, 10));  // and "a"
+    box.Refresh(4, 2);
+    EXPECT_EQ(Ids(box.View()), (Strings{"f", "d", "g", "a", "h"}));
+    box.ApplySort(1, 4);
+    box.ApplySort(2, 4);
+    EXPECT_EQ(Ids(box.View()), (Strings{"f", "g", "d", "h", "a"}))
+        << "ties in the newest-first order they had";
+}
+
 TEST_F(BoxModelTest, ARecordWithoutAMasterRowStaysInTheBoxButIsNeverShown) {
     box.Refresh(4, 2);
     EXPECT_EQ(box.Count(), 7u);

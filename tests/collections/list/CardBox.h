@@ -21,29 +21,18 @@ struct Card {
 using CardPtr = std::shared_ptr<Card>;
 using CardList = std::vector<CardPtr>;
 
-// Rarity high first, then row low first, then level high first: the boxes' rarity order.
-inline bool RareDown(const Card& a, const Card& b) {
-    if (a.m_Rare != b.m_Rare) {
-        return a.m_Rare > b.m_Rare;
-    }
-    if (a.m_Idx != b.m_Idx) {
-        return a.m_Idx < b.m_Idx;
-    }
-    return a.m_LV > b.m_LV;
-}
-
 // Filters 1-4 keep one rarity each (N to UR), anything else keeps all; sorts 0-3 as the weapon box's,
 // 4 leaves the order; a card without a master row is never listed.
 inline BoxRules<Card> CardRules() {
     using Sort = BoxRules<Card>::Sort;
     BoxRules<Card> rules;
     rules.keep = [](int id, const Card& c) { return id < 1 || id > 4 || c.m_Rare == id - 1; };
-    rules.sorts = {Sort::Acquisition(), Sort::Newest(), Sort::By(RareDown),
-                   Sort::By([](const Card& a, const Card& b) {
-                       if (a.m_Rare != b.m_Rare) {
-                           return a.m_Rare < b.m_Rare;
-                       }
-                       return RareDown(a, b);
+    // Rarity high (or low) first, then row low first, then level high first: the boxes' rarity orders.
+    rules.sorts = {Sort::Acquisition(), Sort::Newest(), Sort::By([](const Card& c) {
+                       return Sort::Key{Sort::Desc(c.m_Rare), c.m_Idx, Sort::Desc(c.m_LV)};
+                   }),
+                   Sort::By([](const Card& c) {
+                       return Sort::Key{c.m_Rare, c.m_Idx, Sort::Desc(c.m_LV)};
                    }),
                    Sort::Unchanged()};
     rules.listed = [](const Card& c) { return c.m_Idx >= 0; };
