@@ -121,27 +121,24 @@ bool Refused(const CharcterData& c) {
     return c.m_Lock || c.m_SlotUse1 || c.m_SlotUse2 || c.m_SlotUse3 || c.m_SlotUse4 || c.m_SlotUse5;
 }
 
-void BM_Sort(benchmark::State& state) {
+// A choice applied: the filter, then the sort, over the next box.
+void RunRefreshes(benchmark::State& state, int filter, int sort) {
     std::vector<BoxModel<CharcterData>> boxes = MakeModels(static_cast<int>(state.range(0)));
-    const int sort = static_cast<int>(state.range(1));
     std::size_t next = 0;
     for (auto _ : state) {
         BoxModel<CharcterData>& box = boxes[next++ % boxes.size()];
-        box.Refresh(0, sort);
+        box.Refresh(filter, sort);
         benchmark::DoNotOptimize(box.View().data());
     }
+}
+
+void BM_Sort(benchmark::State& state) {
+    RunRefreshes(state, 0, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_Sort)->ArgsProduct({{1000, 10000}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMicrosecond);
 
 void BM_Filter(benchmark::State& state) {
-    std::vector<BoxModel<CharcterData>> boxes = MakeModels(static_cast<int>(state.range(0)));
-    const int filter = static_cast<int>(state.range(1));
-    std::size_t next = 0;
-    for (auto _ : state) {
-        BoxModel<CharcterData>& box = boxes[next++ % boxes.size()];
-        box.Refresh(filter, 0);
-        benchmark::DoNotOptimize(box.View().data());
-    }
+    RunRefreshes(state, static_cast<int>(state.range(1)), 0);
 }
 BENCHMARK(BM_Filter)
     ->ArgsProduct({{1000, 10000}, benchmark::CreateDenseRange(0, 16, 1)})
