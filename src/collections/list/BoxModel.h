@@ -45,10 +45,10 @@ public:
     [[nodiscard]] const List& Master() const { return m_master; }
     // A box's loaded records. The view and the selection start empty; apply the choices next.
     void SetMaster(List records) {
-        m_master = std::move(records);
-        m_view.clear();
+        m_selectedIds.Clear();  // before the records its entries point into may go
         m_selection.clear();
-        m_selectedIds.Clear();
+        m_view.clear();
+        m_master = std::move(records);
     }
     // Appends at the end of the acquisition order; the view follows at the next Refresh.
     void Add(Ptr record) { m_master.push_back(std::move(record)); }
@@ -210,8 +210,8 @@ public:
         for (const Ptr& record : m_selection) {
             record->m_Colect = false;
         }
-        m_selection.clear();
         m_selectedIds.Clear();
+        m_selection.clear();
     }
 
     // ---- removal --------------------------------------------------------------------------------
