@@ -10,12 +10,13 @@ namespace dg {
 // What a list window plugs into its box model: the filters and sorts of its choice panels, and which
 // records may be listed at all.
 //
+//   using Sort = BoxRules<WeponData>::Sort;
+//   const auto rareDown = [](const WeponData& w) {
+//       return Sort::Key{Sort::Desc(w.m_Rare), w.m_Idx, Sort::Desc(w.m_LV)};
+//   };
 //   BoxRules<WeponData> rules;
 //   rules.keep = [](int id, const WeponData& w) { return id < 1 || id > 4 || w.m_Rare == id - 1; };
-//   rules.sorts = {Sort::Acquisition(), Sort::Newest(),
-//                  Sort::By([](const WeponData& w) { return Sort::Key{Sort::Desc(w.m_Rare), w.m_Idx,
-//                  Sort::Desc(w.m_LV)}; }), Sort::By([](const WeponData& w) { return Sort::Key{w.m_Rare,
-//                  w.m_Idx, Sort::Desc(w.m_LV)}; })};
+//   rules.sorts = {Sort::Acquisition(), Sort::Newest(), Sort::By(rareDown), Sort::By(rareUp)};
 //   rules.listed = [&prm](const WeponData& w) { return HasMasterRow(prm, w); };
 template <class T>
 struct BoxRules {
