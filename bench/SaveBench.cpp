@@ -5,8 +5,8 @@
 // write and one box-list write compare with that rewrite.
 //
 // Each benchmark runs ten times and reports mean, median and spread; the figures are wall-clock time.
-// Reads of a list are timed after the list was written once, so they measure its decoding, which is
-// what every box pays when it loads.
+// GetList reads a list the save already holds in memory (it was just written), so it measures the
+// decoding every box pays when it loads; OpenAndGet adds opening the file and reading it from disk.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -188,6 +188,29 @@ void GetList(benchmark::State& state, const char* key, const std::vector<T>& box
     }
 }
 
+// The first read after the game starts, in a save holding the character box: the save is opened
+// (and checked) by that read. Timed for the box and for one small key, so that the difference is what
+// the list itself costs to load.
+template <class Read>
+void OpenAndGet(benchmark::State& state, Read read) {
+    ScratchDir dir;
+    const std::filesystem::path path = dir.Path() / "save.sqlite";
+    {
+        dg::SaveFile save(path);
+        if (!save.SetRecords("KeyChar", MakeCharacters()) || !save.SetInt("KeyGold", 100)) {
+            state.SkipWithError("write failed");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        dg::SaveFile save(path);
+        if (!read(save)) {
+            state.SkipWithError("the value did not read back");
+            break;
+        }
+    }
+}
+
 // The whole save as one JSON document: the small keys a real save holds (currencies, counters,
 // flags, instants, the party grid) and the three boxes, rewritten whole at every change. The file
 // goes to a temporary name and is renamed over the old one, so that it too survives the game being
@@ -286,6 +309,13 @@ void Register() {
                                         [](benchmark::State& s) { GetList(s, "KeyWepn", MakeWeapons()); }));
     common(benchmark::RegisterBenchmark("GetList/KeyItem",
                                         [](benchmark::State& s) { GetList(s, "KeyItem", MakeItems()); }));
+    common(benchmark::RegisterBenchmark("OpenAndGetSmallInt", [](benchmark::State& s) {
+        OpenAndGet(s, [](dg::SaveFile& save) { return save.GetInt("KeyGold", 0) == 100; });
+    }));
+    common(benchmark::RegisterBenchmark("OpenAndGetList/KeyChar", [](benchmark::State& s) {
+        OpenAndGet(s,
+                   [](dg::SaveFile& save) { return save.GetRecords<CharcterData>("KeyChar").size() == BOX; });
+    }));
     common(benchmark::RegisterBenchmark("WholeSaveJsonRewrite", WholeSaveJsonRewrite));
 }
 
