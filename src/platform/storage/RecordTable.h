@@ -69,10 +69,10 @@ private:
         Kind kind = Kind::Bool;
         std::vector<Node> children;           // a list's element, or a record's fields
         std::vector<std::string_view> names;  // a record's field names
-        // A record's member for each stored field (-1: skipped), worked out once per decode for the
-        // type the fields are read into.
+        // A record's member for each stored field (-1: skipped), worked out on first use. A node is
+        // only ever read into one type: the one of the member (or list element) it was matched with.
         mutable std::vector<int> binding;
-        mutable const void* boundTo = nullptr;
+        mutable bool bound = false;
     };
 
     // How one stored value went into its field.
@@ -428,8 +428,7 @@ private:
     // order, costs one comparison per field.
     template <HasFields T>
     static const std::vector<int>& Bind(const Node& node) {
-        static constexpr char TYPE_TAG = 0;
-        if (node.boundTo != &TYPE_TAG) {
+        if (!node.bound) {
             constexpr auto names = FieldNames<T>();
             node.binding.assign(node.names.size(), -1);
             for (std::size_t k = 0; k < node.names.size(); ++k) {
@@ -444,7 +443,7 @@ private:
                     }
                 }
             }
-            node.boundTo = &TYPE_TAG;
+            node.bound = true;
         }
         return node.binding;
     }
