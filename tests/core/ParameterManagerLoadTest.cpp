@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentErrorList.h"
 #include "core/ParameterManager.h"
 #include "core/master/MasterLoader.h"
 #include "core/master/MasterStore.h"
@@ -16,24 +17,8 @@ namespace {
 
 const std::filesystem::path FIXTURES = std::filesystem::path(__FILE__).parent_path() / "fixtures";
 
-bool Has(const std::vector<ContentError>& errors, const std::string& file, const std::string& entry,
-         const std::string& message) {
-    for (const auto& e : errors) {
-        if (e.file == file && e.entry.find(entry) != std::string::npos &&
-            e.message.find(message) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string Joined(const std::vector<ContentError>& errors) {
-    std::string out;
-    for (const auto& e : errors) {
-        out += e.ToString() + "\n";
-    }
-    return out;
-}
+using test::HasError;
+using test::Joined;
 
 // A set of broken files is reported file by file and entry by entry, without a crash and without
 // stopping at the first problem; what could be read is read.
@@ -64,9 +49,7 @@ TEST(ParameterManagerLoadTest, BrokenFilesAreReportedWithFileAndEntry) {
         {"pictures.json", "", "missing field m_BuffSprite"},
     };
     for (const auto& e : expected) {
-        EXPECT_TRUE(Has(result.errors, e.file, e.entry, e.message))
-            << e.file << " / " << e.entry << " / " << e.message << "\nfound:\n"
-            << Joined(result.errors);
+        EXPECT_TRUE(HasError(result.errors, e.file, e.entry, e.message));
     }
     // The sound rows around the broken ones were still read.
     ASSERT_EQ(result.tables.m_WeponInfo.size(), 4u);
@@ -86,8 +69,8 @@ TEST(ParameterManagerLoadTest, DataFolderOverrideAndRefusalOfAFailedLoad) {
 
     EXPECT_EQ(MasterStore::MasterDir(), empty / "master");
     EXPECT_FALSE(MasterStore::Load());
-    EXPECT_TRUE(Has(MasterStore::Errors(), "char_n.json", "", "cannot be read"));
-    EXPECT_TRUE(Has(MasterStore::Errors(), "monsters.json", "", "cannot be read"));
+    EXPECT_TRUE(HasError(MasterStore::Errors(), "char_n.json", "", "cannot be read"));
+    EXPECT_TRUE(HasError(MasterStore::Errors(), "monsters.json", "", "cannot be read"));
     ParameterManager refused;
     EXPECT_TRUE(refused.m_CharInfo.empty());
     EXPECT_TRUE(refused.m_MonsterInfo.empty());
