@@ -119,6 +119,11 @@ const std::string* ChestLoot::OpenedIcon(int slot) const {
     return slot < items ? At(m_itemIcons, slot) : At(m_weponIcons, slot - items);
 }
 
+bool ChestLoot::AnyClosed() const {
+    return !m_opened || static_cast<int>(m_itemIcons.size()) < ItemChests() ||
+           static_cast<int>(m_weponIcons.size()) < WeponChests();
+}
+
 std::vector<ChestLoot::BonusRow> ChestLoot::ResolveBonus(const ParameterManager& prm) {
     std::vector<BonusRow> rows;
     const int chars = Count(BonusDropData::m_DropCharID, BonusDropData::m_DropCharPTID);
@@ -218,11 +223,11 @@ std::vector<ChestLoot::Chest> ChestLoot::Open(const ParameterManager& prm, SaveF
     const int items = ItemChests();
     const int wepons = WeponChests();
     std::vector<Chest> chests;
-    const int openedItems = static_cast<int>(m_itemIcons.size());
-    const int openedWepons = static_cast<int>(m_weponIcons.size());
-    if (m_opened && openedItems >= items && openedWepons >= wepons) {
+    if (!AnyClosed()) {
         return chests;
     }
+    const int openedItems = static_cast<int>(m_itemIcons.size());
+    const int openedWepons = static_cast<int>(m_weponIcons.size());
 
     std::array<int, 3> suika{};
     for (std::size_t k = 0; k < suika.size(); ++k) {

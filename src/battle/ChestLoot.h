@@ -69,6 +69,8 @@ public:
     // What an opened chest showed; null while the chest at that slot is still closed.
     [[nodiscard]] const std::string* OpenedIcon(int slot) const;
     [[nodiscard]] bool AnyOpened() const { return m_opened; }
+    // Something is still to hand out: the first opening has not run, or a doubling added chests since.
+    [[nodiscard]] bool AnyClosed() const;
 
 private:
     std::vector<std::string> m_itemIcons;   // per item drop already handed out, what it held

@@ -351,6 +351,14 @@ void MainGameManager::GetExpLoop() {
 
 void MainGameManager::BTN_Chest() {
     if (m_ChestCheck) {
+        // Only the chests hand the run's loot home: whichever way the player leaves the offer by (the
+        // result button pressed again while it is still open, say), what is still closed opens first.
+        if (UIWindow* w = m_ResultDobleWind.Get(); w != nullptr && w->IsOn()) {
+            w->TurnOff();
+        }
+        if (m_chests.AnyClosed()) {
+            BTN_ChestOpen();
+        }
         BTN_End();
         return;
     }

@@ -2,8 +2,15 @@
 // saved flag, rank experience and gold, the result screen's timeline on real time, the doubling
 // through the rewarded advertisement and the chests, and the way home.
 
+#include <algorithm>
+#include <array>
+#include <set>
+#include <vector>
+
 #include "battle/BattleSceneFixture.h"
+#include "battle/BossMonsterAI.h"
 #include "battle/RankExp.h"
+#include "battle/StageManager.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -22,6 +29,22 @@ protected:
         ASSERT_TRUE(Has("stage-clear"));
         gold = DropData::m_DropGold;
         items = static_cast<int>(DropData::m_DropItemID.size());
+        wepons = static_cast<int>(DropData::m_DropWeponID.size());
+    }
+    // The boss felled as soon as the party walks, over two item drops and a weapon drop of the first
+    // monster: the same clear as at the end of the stage, without the walk there.
+    void QuickClear() {
+        Start(test::StarterRun());
+        WaitForWalk();
+        DropData::m_DropItemID = {0, 0};
+        DropData::m_DropItemIDX = {0, 2};
+        DropData::m_DropWeponID = {0};
+        DropData::m_DropWeponIDX = {1};
+        StageManager* spawner = Mng()->m_StgMng.Get();
+        ASSERT_NE(spawner, nullptr);
+        ASSERT_TRUE(spawner->m_Boss);
+        spawner->m_Boss->PUB_ABSDamege(0, 1000000);
+        ASSERT_TRUE(Mng()->RunEnded());
         wepons = static_cast<int>(DropData::m_DropWeponID.size());
     }
     // On to the moment the result buttons have grown in.
@@ -182,6 +205,79 @@ TEST_F(StageClearTest, FastBackKeysOpenTheChestsOnce) {
     EXPECT_EQ(TraceCount("end kills"), 1);
     ASSERT_TRUE(Tap("Canvas/ClearWind/ResultBtn2"));
     EXPECT_EQ(TraceCount("end kills"), 1);
+}
+
+// Every order of the ways out of the offer: result button 2 (pressed again 0.6 s later), result
+// button 1 (shown after the doubling), the refusal, the advertisement and the back key. Whenever the
+// battle ends, the save holds the run's whole loot as pending, the same lists the home scene takes from
+// memory, and every chest is open.
+TEST_F(StageClearTest, EveryWayOutOfTheOfferOpensTheChestsFirst) {
+    enum Way { BTN2, BTN1, REFUSE, ADS, BACK };
+    const char* names[] = {"btn2", "btn1", "refuse", "ads", "back"};
+    std::array<int, 5> order{BTN2, BTN1, REFUSE, ADS, BACK};
+    std::set<std::vector<int>> played;  // an order is done once the battle ends; its rest is moot
+    int ended = 0;
+    do {
+        std::vector<int> prefix;
+        for (int way : order) {
+            prefix.push_back(way);
+            if (played.count(prefix)) {
+                break;
+            }
+        }
+        if (played.count(prefix)) {
+            continue;
+        }
+        TearDown();
+        SetUp();
+        Save().DeleteFile();        // each order starts from a save without pending loot
+        engine.SetTimeScale(1.0f);  // the last order left before the way home set it back
+        QuickClear();
+        WaitForButtons();
+        ASSERT_TRUE(Tap("Canvas/ClearWind/ResultBtn2"));
+        ASSERT_TRUE(On("Canvas/DobleWind"));
+        std::string path = "btn2";
+        prefix.clear();
+        for (int way : order) {
+            prefix.push_back(way);
+            path += std::string(" ") + names[way];
+            Run(0.6);
+            switch (way) {
+                case BTN2:
+                    Tap("Canvas/ClearWind/ResultBtn2");
+                    break;
+                case BTN1:
+                    Tap("Canvas/ClearWind/ResultBtn");
+                    break;
+                case REFUSE:
+                    Tap("Canvas/DobleWind/NoBtn");
+                    break;
+                case ADS:
+                    Tap("Canvas/DobleWind/AdsBtn");
+                    break;
+                default:
+                    Back();
+            }
+            ASSERT_TRUE(RunUntil([&] { return AdsSettled() && !On("Canvas/AdsLoadWind"); }, 2.0)) << path;
+            Run(0.1);
+            if (Has("end kills")) {
+                break;
+            }
+        }
+        played.insert(prefix);
+        if (!Has("end kills")) {
+            continue;
+        }
+        ++ended;
+        EXPECT_TRUE(DropData::m_DropCheck) << path;
+        EXPECT_TRUE(Save().GetBool("KeyTmpData", false)) << path;
+        EXPECT_EQ(Save().GetRecords<ST_GET_DATA>("KeyTmpData1"), DropData::m_Char) << path;
+        EXPECT_EQ(Save().GetRecords<ST_GET_WPN_DATA>("KeyTmpData2"), DropData::m_Wepon) << path;
+        EXPECT_EQ(Save().GetIntList("KeyTmpData3"), DropData::m_Item) << path;
+        EXPECT_EQ(DropData::m_Wepon.size(), DropData::m_DropWeponID.size()) << path;
+        ASSERT_GT(wepons, 0);
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_GT(ended, 20);
 }
 
 TEST_F(StageClearTest, NothingEndsTheRunASecondTime) {
