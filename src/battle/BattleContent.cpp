@@ -24,6 +24,7 @@
 #include "battle/MonsterThrowAttackSenser.h"
 #include "battle/StageManager.h"
 #include "battle/ThrowAttackSenser.h"
+#include "core/helpers/FadeUp.h"
 #include "core/master/MasterStore.h"
 #include "core/master/MasterTables.h"
 #include "platform/engine/AssetRegistry.h"
@@ -146,6 +147,8 @@ void BuildMonster(GameObject& root, int id, const std::string& kind) {
     GameObject* tra = root.GetEngine().CreateObject("DamageTra", &root);
     tra->GetTransform().SetLocalPosition({0.0f, 1.5f, 0.0f});
     ai->m_DamageTra = tra;
+    ai->m_DropItemObj = BattleContent::DropMarker(BattleContent::ITEM_MARKER_SPRITE);
+    ai->m_DropWeponObj = BattleContent::DropMarker(BattleContent::WEPON_MARKER_SPRITE);
     GameObject* state = root.GetEngine().CreateObject("StateBar", &root);
     ai->m_StateBar = state;
     GameObject* barObj = root.GetEngine().CreateObject("HPBar", state);
@@ -339,6 +342,18 @@ Prefab BattleContent::MagicTemplate(int element) {
         anim->SetController("battle/magic");
         root.AddComponent<SpriteRenderer>()->SetSpriteKey("magic/" + std::to_string(element));
         root.AddComponent<ThrowAttackSenser>()->m_Ani = anim;
+    };
+}
+
+Prefab BattleContent::DropMarker(const char* sprite) {
+    return [key = std::string(sprite)](GameObject& root) {
+        root.SetLayer(BattleLayers::EFFECT);
+        auto* spr = root.AddComponent<SpriteRenderer>();
+        spr->SetSpriteKey(key);
+        spr->SetColor({1.0f, 1.0f, 1.0f, 0.0f});  // it fades in as it rises
+        auto* fade = root.AddComponent<FadeUp>();
+        fade->m_Obj = spr;
+        fade->m_Tra = &root;
     };
 }
 

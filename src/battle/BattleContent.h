@@ -30,6 +30,10 @@ public:
     static std::vector<std::string> StageKeys();
     // The party's magic projectile of an element.
     static Prefab MagicTemplate(int element);
+    // The marker a kill shows over the enemy for a dropped weapon or item: it rises, fades and goes.
+    static constexpr const char* ITEM_MARKER_SPRITE = "drop/item";
+    static constexpr const char* WEPON_MARKER_SPRITE = "drop/wepon";
+    static Prefab DropMarker(const char* sprite);
 };
 
 }  // namespace dg

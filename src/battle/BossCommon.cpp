@@ -136,7 +136,7 @@ void BossCommon::PUB_Damege(int id) {
     }
     const EnemyHit hit = EnemyDamage::NormalHit((*m_PP)[static_cast<std::size_t>(id)], m_ZOKUSEI, m_VIT,
                                                 mng->Powers(), m_kind, Random::Game());
-    TakeDamage(id, hit.damage, hit.dropBias, hit.critical);
+    TakeDamage(id, hit.damage, hit.dropBias, hit.critical, hit.critical ? "crit" : "damage");
 }
 
 int BossCommon::PUB_SkillDamege(int id, int SkillZokusei, int pSkill, float SkillBias, float CltBias) {
@@ -147,7 +147,7 @@ int BossCommon::PUB_SkillDamege(int id, int SkillZokusei, int pSkill, float Skil
     const EnemyHit hit =
         EnemyDamage::SkillHit((*m_PP)[static_cast<std::size_t>(id)], SkillZokusei, pSkill, SkillBias, CltBias,
                               m_ZOKUSEI, m_VIT, mng->Powers(), m_kind, Random::Game());
-    TakeDamage(id, hit.damage, hit.dropBias, hit.critical);
+    TakeDamage(id, hit.damage, hit.dropBias, hit.critical, hit.critical ? "skill-crit" : "skill");
     return hit.damage;
 }
 
@@ -157,10 +157,13 @@ void BossCommon::PUB_ABSDamege(int id, int dm) {
     }
     const ST_PARTY_PRM* p =
         m_PP != nullptr && id >= 0 && id <= 3 ? &(*m_PP)[static_cast<std::size_t>(id)] : nullptr;
-    TakeDamage(id, dm, p != nullptr ? EnemyDamage::DropBias(p->WpnSkill) : 0.0f, false);
+    TakeDamage(id, dm, p != nullptr ? EnemyDamage::DropBias(p->WpnSkill) : 0.0f, false, "skill");
 }
 
-void BossCommon::TakeDamage(int id, int dm, float dropBias, bool critical) {
+void BossCommon::TakeDamage(int id, int dm, float dropBias, bool critical, const char* popup) {
+    if (MainGameManager* mng = m_Mng.Get()) {
+        mng->Popup(popup, -1, dm);
+    }
     m_HP = Subtract(m_HP, dm);
     if (Image* bar = m_HPBar.Get()) {
         bar->SetFillAmount(static_cast<float>(m_HP) / static_cast<float>(m_MAXHP));
@@ -186,7 +189,8 @@ void BossCommon::GetDrop(float bias_drop) {
     // A middle boss's roll is an ordinary monster's; the boss's gives a bonus per member.
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace(std::string("kill ") + m_traceName + " " + std::to_string(m_ID));
-        mng->PUB_GetDrop(m_ID, bias_drop, m_kind);
+        EnemyCommon::DropMarker(mng->PUB_GetDrop(m_ID, bias_drop, m_kind), m_DropItemObj, m_DropWeponObj,
+                                *this, m_DamageTra);
     }
 }
 

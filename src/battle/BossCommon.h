@@ -79,7 +79,8 @@ protected:
     virtual void Death(float dropBias) = 0;
 
 private:
-    void TakeDamage(int id, int dm, float dropBias, bool critical);
+    // `popup` is the damage number it shows (the normal, critical or skill one).
+    void TakeDamage(int id, int dm, float dropBias, bool critical, const char* popup);
 
     EnemyKind m_kind;
     const char* m_traceName;

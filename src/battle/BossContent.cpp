@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "battle/BattleContent.h"
 #include "battle/BattleLayers.h"
 #include "battle/BossMonsterAI.h"
 #include "battle/BossMonsterThrowAttackSenser.h"
@@ -81,6 +82,11 @@ void BuildProjectile(GameObject& root) {
     shot->m_Rb = root.AddComponent<Rigidbody2D>();
 }
 
+void Markers(BossCommon& boss) {
+    boss.m_DropItemObj = BattleContent::DropMarker(BattleContent::ITEM_MARKER_SPRITE);
+    boss.m_DropWeponObj = BattleContent::DropMarker(BattleContent::WEPON_MARKER_SPRITE);
+}
+
 }  // namespace
 
 BossContent::Traits BossContent::Of(int monsterId) {
@@ -101,6 +107,7 @@ const std::string& BossContent::Error() {
 void BossContent::Dress(BossMonsterAI& boss) {
     GameObject& o = boss.GetGameObject();
     boss.m_DamageTra = Child(o, "DamageTra", {0.0f, 2.0f, 0.0f});
+    Markers(boss);
     const Traits t = Of(boss.m_ID);
     if (t.skillInterval > 0) {
         boss.m_Skill = true;
@@ -134,6 +141,7 @@ void BossContent::Dress(BossMonsterAI& boss) {
 void BossContent::Dress(MidleBossMonsterAI& boss) {
     GameObject& o = boss.GetGameObject();
     boss.m_DamageTra = Child(o, "DamageTra", {0.0f, 2.0f, 0.0f});
+    Markers(boss);
     boss.m_Spr = o.GetComponent<SpriteRenderer>();
 }
 

@@ -49,4 +49,17 @@ EnemyCommon::Shot EnemyCommon::SpawnShot(MainGameManager* mng, const Component& 
     return {target, self.GetEngine().Instantiate(magic, nullptr, at)};
 }
 
+GameObject* EnemyCommon::DropMarker(DropRoll::Marker marker, const Prefab& item, const Prefab& wepon,
+                                    const Component& self, const Ref<GameObject>& at) {
+    const Prefab* which = marker == DropRoll::Marker::Wepon  ? &wepon
+                          : marker == DropRoll::Marker::Item ? &item
+                                                             : nullptr;
+    if (which == nullptr || !*which) {
+        return nullptr;
+    }
+    const GameObject* anchor = at.Get();
+    const Vec3 pos = anchor != nullptr ? anchor->GetTransform().Position() : self.GetTransform().Position();
+    return self.GetEngine().Instantiate(*which, nullptr, pos);
+}
+
 }  // namespace dg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/DropRoll.h"
 #include "core/ParameterManager.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Prefab.h"
@@ -56,6 +57,11 @@ struct EnemyCommon {
     };
     static Shot SpawnShot(MainGameManager* mng, const Component& self, const Prefab& magic,
                           const Ref<GameObject>& from);
+    // The marker of what a kill dropped (`item` or `wepon`), at the damage anchor `at` (the enemy's own
+    // place without one), unrotated and free of the enemy, so it stays while the body fades. Nothing
+    // for a character, an empty roll or a template the enemy lacks.
+    static GameObject* DropMarker(DropRoll::Marker marker, const Prefab& item, const Prefab& wepon,
+                                  const Component& self, const Ref<GameObject>& at);
 };
 
 }  // namespace dg

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "battle/BattleRules.h"
 #include "battle/BattleTrace.h"
 #include "battle/ChestLoot.h"
+#include "battle/DropRoll.h"
 #include "battle/EnemyDamage.h"
 #include "battle/ST_GAME_PARTY_UI.h"
 #include "battle/ST_PARTY_PRM.h"
@@ -110,11 +112,17 @@ public:
     void PUB_StageClear();
     void GameOver(bool retia, bool mugen);
 
-    // ---- what the ordinary monsters' death paths report (drop roll and kill bookkeeping)
-    void PUB_MonsterKilled(int monsterId, float dropBias);
+    // ---- what the ordinary monsters' death paths report (drop roll and kill bookkeeping); the answer
+    // is the marker the monster shows for what dropped
+    DropRoll::Marker PUB_MonsterKilled(int monsterId, float dropBias);
 
     // ---- the party hit's inputs, as the damage formula reads them
     [[nodiscard]] PartyPowers Powers() const;
+
+    // ---- damage numbers: `kind` is the popup ("damage", "crit", "skill", "skill-crit", "death",
+    // "heal", "miss", "gold"), `id` the member it rises from, or -1 for the enemy that was hit. An
+    // instant death shows no number.
+    void Popup(const std::string& kind, int id, std::optional<int> number);
 
     // ---- trace
     void Trace(std::string line);
@@ -295,8 +303,9 @@ public:
     // engaged enemy.
     void PUB_SkillDamege(int id, float skillPer, int zok, int skill);
     // Drop rolls (MainGameManagerDrops.cpp): the loot roll of one kill, gold and experience, the drop
-    // counter and the on-kill heals. The boss adds its bonus per member.
-    void PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind);
+    // counter and the on-kill heals. The boss adds its bonus per member. Answers which marker the enemy
+    // shows (none for a character or nothing).
+    DropRoll::Marker PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind);
     // The tap effect (MainGameManagerFixedStep.cpp).
     void Update() override;
 
@@ -338,7 +347,6 @@ private:
     void ReviveBySkill(int id, int slot);
     void FormChange(int id, int slot);
     void SkillBanner(int id, int slot);
-    void Popup(const std::string& kind, int id, int number);
     std::array<std::array<bool, 2>, 4> m_autoRetry{};  // an auto skill's retry is pending
 
     RunInputs m_run;

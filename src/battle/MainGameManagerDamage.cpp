@@ -58,9 +58,9 @@ int MainGameManager::PUB_GetPoisonID() {
     return PartyDamage::RandomPoisoned(m_PP, Random::Game());
 }
 
-void MainGameManager::Popup(const std::string& kind, int id, int number) {
-    // The damage numbers rise from the member's anchor; the trace keeps what they show.
-    Trace("popup " + kind + " " + std::to_string(id) + " " + std::to_string(number));
+void MainGameManager::Popup(const std::string& kind, int id, std::optional<int> number) {
+    // The damage numbers rise from the member's or the enemy's anchor; the trace keeps what they show.
+    Trace("popup " + kind + " " + std::to_string(id) + (number ? " " + std::to_string(*number) : ""));
 }
 
 void MainGameManager::ShowHP(int id) {

@@ -9,13 +9,13 @@
 
 namespace dg {
 
-void MainGameManager::PUB_MonsterKilled(int monsterId, float dropBias) {
+DropRoll::Marker MainGameManager::PUB_MonsterKilled(int monsterId, float dropBias) {
     Trace("kill " + std::to_string(monsterId) + " bias " +
           std::to_string(static_cast<int>(dropBias * 100.0f)));
-    PUB_GetDrop(monsterId, dropBias, EnemyKind::Monster);
+    return PUB_GetDrop(monsterId, dropBias, EnemyKind::Monster);
 }
 
-void MainGameManager::PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind) {
+DropRoll::Marker MainGameManager::PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind) {
     const ST_MONSTER_DETAIL* row = nullptr;
     if (m_PrmMng && monsterId >= 0 && monsterId < static_cast<int>(m_PrmMng->m_MonsterInfo.size())) {
         row = &m_PrmMng->m_MonsterInfo[static_cast<std::size_t>(monsterId)];
@@ -53,6 +53,7 @@ void MainGameManager::PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind)
     Popup("gold", -1, gold);
     PUB_UpdateDropUI(monsterId);
     PUB_KillSkill();
+    return marker;
 }
 
 }  // namespace dg

@@ -1,5 +1,7 @@
 #include "battle/MonsterAI.h"
 
+#include <optional>
+
 #include "battle/BattleMath.h"
 #include "battle/DamegeSenser.h"
 #include "battle/EN_PUSIB_SKILL.h"
@@ -186,6 +188,7 @@ void MonsterAI::InstantDeath(float dropBias) {
     m_HP = 0;
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("instant-death " + std::to_string(m_ID));
+        mng->Popup("death", -1, std::nullopt);
     }
     SetBar(0.0f);
     DeathSequence(dropBias);
@@ -203,6 +206,7 @@ void MonsterAI::PUB_Damege(int id) {
         InstantDeath(hit.dropBias);
         return;
     }
+    mng->Popup(hit.critical ? "crit" : "damage", -1, hit.damage);
     m_HP = BattleMath::SubSat(m_HP, hit.damage);
     mng->Trace("hit " + std::to_string(m_ID) + " by " + std::to_string(id) + " dmg " +
                std::to_string(hit.damage) + (hit.critical ? " crit" : "") + " hp " + std::to_string(m_HP));
@@ -220,6 +224,7 @@ int MonsterAI::PUB_SkillDamege(int id, int SkillZokusei, int pSkill, float Skill
     }
     const EnemyHit hit = EnemyDamage::SkillHit(*p, SkillZokusei, pSkill, SkillBias, CltBias, m_ZOKUSEI, m_VIT,
                                                mng->Powers(), EnemyKind::Monster, Random::Game());
+    mng->Popup(hit.critical ? "skill-crit" : "skill", -1, hit.damage);
     m_HP = BattleMath::SubSat(m_HP, hit.damage);
     mng->Trace("skill-hit " + std::to_string(m_ID) + " by " + std::to_string(id) + " dmg " +
                std::to_string(hit.damage) + " hp " + std::to_string(m_HP));
@@ -238,6 +243,7 @@ void MonsterAI::PUB_SkillDeath(float per) {
         InstantDeath(0.0f);
     } else if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("skill-death-miss " + std::to_string(m_ID));
+        mng->Popup("damage", -1, 0);
     }
 }
 
@@ -245,8 +251,12 @@ void MonsterAI::PUB_ABSDamege(int id, int dm) {
     if (m_Death) {
         return;
     }
+    MainGameManager* mng = m_Mng.Get();
+    if (mng != nullptr) {
+        mng->Popup("skill", -1, dm);
+    }
     m_HP = BattleMath::SubSat(m_HP, dm);
-    if (MainGameManager* mng = m_Mng.Get()) {
+    if (mng != nullptr) {
         mng->Trace("abs-hit " + std::to_string(m_ID) + " by " + std::to_string(id) + " dmg " +
                    std::to_string(dm));
     }
@@ -259,7 +269,8 @@ void MonsterAI::PUB_ABSDamege(int id, int dm) {
 
 void MonsterAI::GetDrop(float bias_drop) {
     if (MainGameManager* mng = m_Mng.Get()) {
-        mng->PUB_MonsterKilled(m_ID, bias_drop);
+        EnemyCommon::DropMarker(mng->PUB_MonsterKilled(m_ID, bias_drop), m_DropItemObj, m_DropWeponObj, *this,
+                                m_DamageTra);
     }
 }
 

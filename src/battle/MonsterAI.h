@@ -36,6 +36,7 @@ public:
     bool m_Move = false;
     bool m_Death = false;
     Ref<BoxCollider2D> m_BodyCol, m_BattleCol, m_AtkCol;
+    Prefab m_DropItemObj, m_DropWeponObj;  // drop markers
     Ref<GameObject> m_DamageTra;
     Ref<Healthbar> m_HPBar;
     Prefab m_Magic;  // a ranged monster's projectile
