@@ -20,12 +20,14 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/storage/SaveFile.h"
 
 namespace dg {
 namespace {
 
+using WidgetCalls::Fill;
 using WidgetCalls::SetText;
 using WidgetCalls::Show;
 
@@ -267,8 +269,12 @@ void MainGameManager::CoverFaded() {
         const ST_GAME_PARTY_UI& ui = m_PartyUI[static_cast<std::size_t>(i)];
         const bool slot2Open = !(ui.Skill2BtnLock && ui.Skill2BtnLock->ActiveSelf());
         if (m_FullSloto) {
+            // Both skills ready at once: no countdown and an empty cover.
             for (const Ref<Text>* t : {&ui.Waza1SecText, &ui.Waza2SecText}) {
                 SetText(*t, "");
+            }
+            for (const Ref<Image>* g : {&ui.Skill1Gage, &ui.Skill2Gage}) {
+                Fill(*g, 0.0f);
             }
             if (m_PP[static_cast<std::size_t>(i)].WpnSkill == 209) {
                 if (m_CD[static_cast<std::size_t>(i)].Skill1Type != 0) {

@@ -85,10 +85,12 @@ void MainGameManager::SetPusibSkill() {
                 a->SetFloat("SPD", p.SPD);
             }
         }
-        // The hidden-HP rule has already covered the number; a passive's new HP must not show it.
-        if (team.hpScaled[i] && !m_HPNoneActive) {
+        // A passive's new maximum shows at once; under the hidden-HP rule the number itself stays covered.
+        if (team.hpScaled[i]) {
             SetText(ui.MAXHPText, "/" + std::to_string(p.MAXHP));
-            SetText(ui.HPText, std::to_string(p.HP));
+            if (!m_HPNoneActive) {
+                SetText(ui.HPText, std::to_string(p.HP));
+            }
         }
         // The camera group follows every member from the start.
         m_CamTarget[i] = p.CharTra;
