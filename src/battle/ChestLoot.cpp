@@ -284,26 +284,31 @@ std::vector<ChestLoot::Chest> ChestLoot::Open(const ParameterManager& prm, SaveF
     }
     m_opened = true;
 
-    if (currencyAdded) {
-        for (std::size_t k = 0; k < suika.size(); ++k) {
-            save.SetInt(std::string(Common::SUIKA_NUM_KEY) + std::to_string(k),
-                        std::min(suika[k], MAX_CURRENCY));
-        }
-    }
-    if (potionAdded) {
-        for (std::size_t k = 0; k < potions.size(); ++k) {
-            save.SetInt(std::string(Common::KEY_STATE_POTION) + std::to_string(k),
-                        std::min(potions[k], MAX_POTION));
-        }
-    }
-
-    // The pending loot, in this order: the home scene takes the lists from memory, or from here when
-    // the application ended before it could.
+    // Everything the opening saves goes in one transaction: a game killed in the middle must not
+    // leave the pending mark over lists not yet written (the home scene would take them as empty and
+    // delete the keys), nor currencies paid for chests whose loot never reached the save.
     DropData::m_DropCheck = true;
-    save.SetBool(Common::KEY_TMPDATA, true);
-    save.SetRecords(Common::KEY_TMPDATA1, DropData::m_Char);
-    save.SetRecords(Common::KEY_TMPDATA2, DropData::m_Wepon);
-    save.SetIntList(Common::KEY_TMPDATA3, DropData::m_Item);
+    save.Transact([&] {
+        bool ok = true;
+        if (currencyAdded) {
+            for (std::size_t k = 0; k < suika.size(); ++k) {
+                ok = ok && save.SetInt(std::string(Common::SUIKA_NUM_KEY) + std::to_string(k),
+                                       std::min(suika[k], MAX_CURRENCY));
+            }
+        }
+        if (potionAdded) {
+            for (std::size_t k = 0; k < potions.size(); ++k) {
+                ok = ok && save.SetInt(std::string(Common::KEY_STATE_POTION) + std::to_string(k),
+                                       std::min(potions[k], MAX_POTION));
+            }
+        }
+        // The pending loot, in this order: the home scene takes the lists from memory, or from here
+        // when the application ended before it could.
+        return ok && save.SetBool(Common::KEY_TMPDATA, true) &&
+               save.SetRecords(Common::KEY_TMPDATA1, DropData::m_Char) &&
+               save.SetRecords(Common::KEY_TMPDATA2, DropData::m_Wepon) &&
+               save.SetIntList(Common::KEY_TMPDATA3, DropData::m_Item);
+    });
     return chests;
 }
 

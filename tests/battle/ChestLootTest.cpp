@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "battle/ChestLoot.h"
+#include "battle/SaveWriteKiller.h"
 #include "core/BonusDropData.h"
 #include "core/DropData.h"
 #include "core/ParameterManager.h"
@@ -252,6 +258,83 @@ TEST_F(ChestLootTest, DoublingRedrawsRowsAndFallsBackWhenNoRowWeighs) {
     EXPECT_EQ(DropData::m_DropItemIDX, (std::vector<int>{1, 0, 1, 2}));
     EXPECT_EQ(DropData::m_DropWeponID, (std::vector<int>{0, 0}));
     EXPECT_EQ(DropData::m_DropWeponIDX, (std::vector<int>{1, 0}));
+}
+
+// The game killed at each write of the chest opening: after every kill the save holds either nothing
+// of the opening or all of it. A pending mark over lists not yet written would hand the home scene
+// empty lists, and it deletes the keys once it has taken them: the run's loot would be gone.
+TEST(ChestOpeningKill, EveryKillLeavesTheWholeOpeningOrNoneOfIt) {
+    test::TempDir dir;
+    const std::filesystem::path start = dir / "start.db";
+    const std::filesystem::path path = dir / "save.db";
+    {
+        SaveFile save(start);
+        save.SetInt("SuikaNumKey0", 5);
+        save.SetInt("KeyStatePotion2", 9);
+        save.SetInt("KeyGold", 1234);
+    }
+    const char* keys[] = {"KeyTmpData",      "KeyTmpData1",     "KeyTmpData2",     "KeyTmpData3",
+                          "SuikaNumKey0",    "SuikaNumKey1",    "SuikaNumKey2",    "KeyStatePotion0",
+                          "KeyStatePotion1", "KeyStatePotion2", "KeyStatePotion3", "KeyGold"};
+    const auto state = [&] {
+        SaveFile save(path);
+        std::map<std::string, std::string> out;
+        for (const char* key : keys) {
+            out[key] = save.DescribeValue(key).value_or("-");
+        }
+        return out;
+    };
+    // One game: a fresh copy of the save, killed at write `n` of the opening (0: never).
+    const auto play = [&](int n) {
+        std::filesystem::remove(path);
+        std::filesystem::copy_file(start, path);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            test::SaveWriteKiller::Install();
+            SaveFile save(path);
+            ParameterManager prm{Tables()};
+            DropData::Reset();
+            BonusDropData::Reset();
+            DropData::m_DropItemID = {0, 0, 0};
+            DropData::m_DropItemIDX = {0, 1, 2};  // a box item, a currency, a potion
+            DropData::m_DropWeponID = {0};
+            DropData::m_DropWeponIDX = {0};
+            DropData::m_Char = {{0, 1, false}};
+            BonusDropData::m_Wepon = {{1, 1, 50}};
+            Random::Game().Seed(7);
+            (void)save.GetInt("SuikaNumKey0", 0);  // the file open, before the opening's own writes
+            test::SaveWriteKiller::KillAt(n);
+            ChestLoot().Open(prm, save);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return status;
+    };
+
+    std::filesystem::copy_file(start, path);
+    const auto before = state();
+    ASSERT_EQ(before.at("SuikaNumKey0"), "5");
+    ASSERT_EQ(WEXITSTATUS(play(0)), 0);
+    const auto after = state();
+    ASSERT_EQ(after.at("KeyTmpData"), "true");
+    ASSERT_NE(after.at("KeyTmpData2"), "[]");
+    ASSERT_NE(after.at("SuikaNumKey1"), before.at("SuikaNumKey1"));
+
+    int kills = 0;
+    for (int n = 1; n < 200; ++n) {
+        const int status = play(n);
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(state(), after);
+            break;  // the opening made fewer writes than n
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ++kills;
+        const auto now = state();
+        EXPECT_TRUE(now == before || now == after) << "killed at write " << n;
+    }
+    EXPECT_GT(kills, 0);
 }
 
 }  // namespace
