@@ -22,6 +22,7 @@
 #include "battle/MonsterBattleSenser.h"
 #include "battle/MonsterDamegeSenser.h"
 #include "battle/MonsterThrowAttackSenser.h"
+#include "battle/StageContentCheck.h"
 #include "battle/StageManager.h"
 #include "battle/ThrowAttackSenser.h"
 #include "core/helpers/FadeUp.h"
@@ -40,7 +41,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The stages, bosses and their keys are checked with the master data whenever the battle is part of
+// the program: a stage naming a monster that is not there must stop the game at start, not in a run.
+const bool STAGE_CHECK_ADDED = MasterStore::AddCheck(&StageContentCheck::Shipped);
+
 struct Content {
+    Json file;
     Json stages;
     std::array<ST_STAGES, 6> table{};
     std::set<int> ranged, bomber, spawned;
@@ -67,6 +73,7 @@ Content& Data() {
         content.error = path.string() + " is not a stage file";
         return content;
     }
+    content.file = j;
     content.stages = j["stages"];
     if (j.contains("table") && j["table"].is_object()) {
         for (int mode = 0; mode < 6; ++mode) {
@@ -116,7 +123,7 @@ Animator* AddBody(GameObject& parent, const std::string& key) {
 void BuildMonsterProjectile(GameObject& root) {
     root.SetLayer(BattleLayers::EFFECT);
     auto* anim = root.AddComponent<Animator>();
-    anim->SetController("battle/monster_magic");
+    anim->SetController(BattleContent::PROJECTILE_CONTROLLER);
     auto* s = root.AddComponent<MonsterThrowAttackSenser>();
     s->m_Ani = anim;
 }
@@ -139,7 +146,7 @@ void BuildMonster(GameObject& root, int id, const std::string& kind) {
     ai->m_BodyCol = body;
     ai->m_BattleCol = sensor;
     ai->m_AtkCol = atk;
-    Animator* anim = AddBody(root, "battle/monster_" + kind);
+    Animator* anim = AddBody(root, BattleContent::MonsterController(kind));
     ai->m_Anim = anim;
     anim->GetGameObject().AddComponent<MNAnimationReciver>()->m_MonAI = ai;
     ai->m_Spr = anim->GetGameObject().GetComponent<SpriteRenderer>();
@@ -155,7 +162,7 @@ void BuildMonster(GameObject& root, int id, const std::string& kind) {
     auto* bar = barObj->AddComponent<Healthbar>();
     bar->m_tfBar = barObj->GetEngine().CreateObject("Bar", barObj);
     auto* barAnim = barObj->AddComponent<Animator>();
-    barAnim->SetController("battle/healthbar");
+    barAnim->SetController(BattleContent::HEALTHBAR_CONTROLLER);
     bar->m_Anim = barAnim;
     ai->m_HPBar = bar;
     if (kind == "ranged") {
@@ -197,7 +204,7 @@ AI* BuildPlacedBoss(GameObject& stage, const char* name, int id, float x, bool i
     ai->m_AtkCol = AddCollider(*o, "AtkCol", BattleLayers::EFFECT, {-0.7f, 0.9f}, {0.5f, 0.5f});
     // The animator sits on the boss's own object, so its clips' hit events reach the boss directly.
     auto* anim = o->AddComponent<Animator>();
-    anim->SetController("battle/monster_melee");
+    anim->SetController(BattleContent::MonsterController("melee"));
     o->AddComponent<SpriteRenderer>()->SetSpriteKey("mon/" + std::to_string(id));
     ai->m_Anim = anim;
     BossContent::Dress(*ai);
@@ -339,7 +346,7 @@ Prefab BattleContent::MagicTemplate(int element) {
     return [element](GameObject& root) {
         root.SetLayer(BattleLayers::EFFECT);
         auto* anim = root.AddComponent<Animator>();
-        anim->SetController("battle/magic");
+        anim->SetController(MAGIC_CONTROLLER);
         root.AddComponent<SpriteRenderer>()->SetSpriteKey("magic/" + std::to_string(element));
         root.AddComponent<ThrowAttackSenser>()->m_Ani = anim;
     };
@@ -355,6 +362,14 @@ Prefab BattleContent::DropMarker(const char* sprite) {
         fade->m_Obj = spr;
         fade->m_Tra = &root;
     };
+}
+
+const nlohmann::json& BattleContent::StageFile() {
+    return Data().file;
+}
+
+const std::string& BattleContent::Error() {
+    return Data().error;
 }
 
 const std::array<ST_STAGES, 6>& BattleContent::StageTable() {

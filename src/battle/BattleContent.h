@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ public:
     static std::vector<std::string> StageKeys();
     // The party's magic projectile of an element.
     static Prefab MagicTemplate(int element);
+    // The whole stage file as read (null when it could not be), and what was wrong with it.
+    static const nlohmann::json& StageFile();
+    static const std::string& Error();
+
+    // The animator controllers the stage content builds with: a monster's body by how it fights
+    // ("melee", "ranged", "bomber"), its health bar, a monster's projectile and the party's magic.
+    static std::string MonsterController(const std::string& kind) { return "battle/monster_" + kind; }
+    static constexpr const char* HEALTHBAR_CONTROLLER = "battle/healthbar";
+    static constexpr const char* PROJECTILE_CONTROLLER = "battle/monster_magic";
+    static constexpr const char* MAGIC_CONTROLLER = "battle/magic";
     // The marker a kill shows over the enemy for a dropped weapon or item: it rises, fades and goes.
     static constexpr const char* ITEM_MARKER_SPRITE = "drop/item";
     static constexpr const char* WEPON_MARKER_SPRITE = "drop/wepon";

@@ -24,6 +24,7 @@ namespace dg {
 namespace {
 
 struct Data {
+    nlohmann::json file;
     std::map<int, int> skill;
     std::set<int> phases, ranged;
     std::string error;
@@ -45,6 +46,7 @@ const Data& Load() {
             d.error = path.string() + " is not a boss file";
             return d;
         }
+        d.file = j;
         if (j.contains("skill") && j["skill"].is_object()) {
             for (const auto& [id, seconds] : j["skill"].items()) {
                 if (seconds.is_number_integer() && seconds.get<int>() > 0) {
@@ -75,7 +77,7 @@ GameObject* Child(GameObject& parent, const char* name, Vec3 at) {
 void BuildProjectile(GameObject& root) {
     root.SetLayer(BattleLayers::EFFECT);
     auto* anim = root.AddComponent<Animator>();
-    anim->SetController("battle/monster_magic");
+    anim->SetController(BattleContent::PROJECTILE_CONTROLLER);
     root.AddComponent<SpriteRenderer>()->SetSpriteKey("magic/boss");
     auto* shot = root.AddComponent<BossMonsterThrowAttackSenser>();
     shot->m_Ani = anim;
@@ -104,6 +106,10 @@ const std::string& BossContent::Error() {
     return Load().error;
 }
 
+const nlohmann::json& BossContent::File() {
+    return Load().file;
+}
+
 void BossContent::Dress(BossMonsterAI& boss) {
     GameObject& o = boss.GetGameObject();
     boss.m_DamageTra = Child(o, "DamageTra", {0.0f, 2.0f, 0.0f});
@@ -113,7 +119,7 @@ void BossContent::Dress(BossMonsterAI& boss) {
         boss.m_Skill = true;
         boss.m_SkillSecInterval = t.skillInterval;
         GameObject* skill = Child(o, "Skill", {0.0f, 0.0f, 0.0f});
-        skill->AddComponent<Animator>()->SetController("battle/boss_skill");
+        skill->AddComponent<Animator>()->SetController(SKILL_CONTROLLER);
         skill->AddComponent<SpriteRenderer>()->SetSpriteKey("effect/boss_skill");
         skill->AddComponent<BossSkillAnimReciver>()->m_BossAI = &boss;
         skill->SetActive(false);
@@ -123,7 +129,7 @@ void BossContent::Dress(BossMonsterAI& boss) {
     }
     if (t.phases) {
         boss.m_Vajura = true;
-        boss.m_VajuraAnim = {"battle/boss_dark", "battle/boss_light"};
+        boss.m_VajuraAnim = {PHASE_CONTROLLERS[0], PHASE_CONTROLLERS[1]};
         GameObject* ef = Child(o, "VajuraEF", {0.0f, 0.9f, 0.0f});
         ef->AddComponent<SpriteRenderer>()->SetSpriteKey("effect/boss_phase");
         ef->SetActive(false);
@@ -133,7 +139,7 @@ void BossContent::Dress(BossMonsterAI& boss) {
         boss.m_Magic = BuildProjectile;
         boss.m_MagicRec = Child(o, "MagicRec", {-0.6f, 1.0f, 0.0f});
         if (Animator* a = boss.m_Anim.Get()) {
-            a->SetController("battle/monster_ranged");
+            a->SetController(BattleContent::MonsterController("ranged"));
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace dg {
@@ -21,6 +23,12 @@ public:
     [[nodiscard]] static Traits Of(int monsterId);
     // Empty when the file read, else what was wrong with it (the bosses then carry nothing extra).
     [[nodiscard]] static const std::string& Error();
+    // The whole file as read (null when it could not be).
+    [[nodiscard]] static const nlohmann::json& File();
+
+    // The animator controllers of the timed skill and of the two element phases (DARK, LIGHT).
+    static constexpr const char* SKILL_CONTROLLER = "battle/boss_skill";
+    static constexpr std::array<const char*, 2> PHASE_CONTROLLERS = {"battle/boss_dark", "battle/boss_light"};
 
     static void Dress(BossMonsterAI& boss);
     static void Dress(MidleBossMonsterAI& boss);

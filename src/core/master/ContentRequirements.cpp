@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/engine/anim/AnimatorControllerRegistry.h"
+
 namespace dg {
 
 namespace {
@@ -91,6 +93,11 @@ ContentRequirements ContentRequirements::Game() {
         req.monsters.push_back({id, "an event fish of the exchange shop"});
     }
     req.monsters.push_back({168, "the monster quest"});
+    // Every controller that loads cleanly from the data folder; one with errors is no controller.
+    AnimatorControllerRegistry controllers;
+    controllers.LoadFolder(AnimatorControllerRegistry::DefaultFolder());
+    const std::vector<std::string> keys = controllers.Keys();
+    req.animatorControllers.emplace(keys.begin(), keys.end());
     return req;
 }
 

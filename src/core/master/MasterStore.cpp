@@ -21,6 +21,12 @@ State& S() {
     return state;
 }
 
+// Kept apart from the state, which tests reset.
+std::vector<MasterStore::Check>& Checks() {
+    static std::vector<MasterStore::Check> checks;
+    return checks;
+}
+
 }  // namespace
 
 std::filesystem::path MasterStore::DataDir() {
@@ -36,6 +42,11 @@ bool MasterStore::Load() {
         MasterLoadResult result = MasterLoader::Load(MasterDir());
         if (result.Ok()) {
             result.errors = ContentCheck::Run(result.tables, ContentRequirements::Game());
+            for (const Check& check : Checks()) {
+                for (ContentError& e : check(result.tables)) {
+                    result.errors.push_back(std::move(e));
+                }
+            }
         }
         s.errors = std::move(result.errors);
         // A set with problems is never handed out: a bad row index would crash a reader later,
@@ -55,6 +66,11 @@ const std::vector<ContentError>& MasterStore::Errors() {
 std::shared_ptr<const MasterTables> MasterStore::Tables() {
     Load();
     return S().tables;
+}
+
+bool MasterStore::AddCheck(Check check) {
+    Checks().push_back(std::move(check));
+    return true;
 }
 
 void MasterStore::Install(std::shared_ptr<const MasterTables> tables) {
