@@ -21,27 +21,19 @@ struct BattleMath {
         }
         return static_cast<int>(v);
     }
+    // A wide result brought into the int range: the saturating arithmetic's one clamp.
+    static int Sat(long long r) {
+        if (r > INT_MAX) {
+            return INT_MAX;
+        }
+        if (r < INT_MIN) {
+            return INT_MIN;
+        }
+        return static_cast<int>(r);
+    }
     // a x k without wrapping (criticals multiply whole damage numbers).
-    static int MulSat(int a, int k) {
-        const long long r = static_cast<long long>(a) * k;
-        if (r > INT_MAX) {
-            return INT_MAX;
-        }
-        if (r < INT_MIN) {
-            return INT_MIN;
-        }
-        return static_cast<int>(r);
-    }
-    static int SubSat(int a, int b) {
-        const long long r = static_cast<long long>(a) - b;
-        if (r > INT_MAX) {
-            return INT_MAX;
-        }
-        if (r < INT_MIN) {
-            return INT_MIN;
-        }
-        return static_cast<int>(r);
-    }
+    static int MulSat(int a, int k) { return Sat(static_cast<long long>(a) * k); }
+    static int SubSat(int a, int b) { return Sat(static_cast<long long>(a) - b); }
 };
 
 }  // namespace dg

@@ -1,10 +1,13 @@
 #include "battle/BattleRules.h"
 
+#include "core/Common.h"
 #include "core/enums/EN_DUNGEON_MODE.h"
 #include "core/enums/EN_DUNGEON_RULE.h"
 
 namespace dg {
 namespace {
+
+using CommonLib::Common;
 
 constexpr int MAIN = static_cast<int>(EN_DUNGEON_MODE::EN01_MAIN);
 constexpr int EVENT = static_cast<int>(EN_DUNGEON_MODE::EN02_EVENT);
@@ -12,6 +15,7 @@ constexpr int MUGEN = static_cast<int>(EN_DUNGEON_MODE::EN03_MUGEN);
 constexpr int BIG = static_cast<int>(EN_DUNGEON_MODE::EN04_BIG);
 constexpr int WORLD = static_cast<int>(EN_DUNGEON_MODE::EN05_WORLD);
 constexpr int LABO = static_cast<int>(EN_DUNGEON_MODE::EN06_LABO);
+constexpr int WORLDS = 7;  // the main dungeons' worlds on the map
 
 constexpr int R(EN_DUNGEON_RULE r) {
     return static_cast<int>(r);
@@ -37,7 +41,8 @@ const std::string& BattleRules::SkyAddres() {
 }
 
 std::string BattleRules::StageKey(const RunInputs& run, const std::array<std::string, 6>& prefixes) {
-    const auto n = [](int idx) { return std::to_string(idx + 1) + ".prefab"; };
+    // Wide: an index at the int limit names a stage past it, which then fails to load, and does not wrap.
+    const auto n = [](int idx) { return std::to_string(static_cast<long long>(idx) + 1) + ".prefab"; };
     switch (run.m_Dungeon) {
         case MAIN:
             return prefixes[MAIN] + "/" + std::to_string(run.m_World) + "/ST" + n(run.m_BigStageIdx);
@@ -124,6 +129,27 @@ std::string_view BattleRules::HandicapToast(const RunInputs& run) {
         default:
             return {};
     }
+}
+
+std::string BattleRules::OutOfRange(const RunInputs& run) {
+    struct Field {
+        const char* name;
+        int value, lo, hi;
+    };
+    const Field fields[] = {
+        {"mode", run.m_Dungeon, MAIN, LABO},
+        {"stageIdx", run.m_StageIdx, 0, Common::STAGE_ROWS - 1},
+        {"bigStageIdx", run.m_BigStageIdx, -1, Common::STAGE_ROWS - 1},
+        {"bigMonsterIdx", run.m_BigMonsterIdx, -1, Common::STAGE_ROWS - 1},
+        {"world", run.m_World, 0, WORLDS - 1},
+        {"rule", run.m_Rule, 0, static_cast<int>(EN_DUNGEON_RULE::NUM) - 1},
+    };
+    for (const Field& f : fields) {
+        if (f.value < f.lo || f.value > f.hi) {
+            return std::string(f.name) + " " + std::to_string(f.value);
+        }
+    }
+    return {};
 }
 
 float BattleRules::DeathPer(int mode) {

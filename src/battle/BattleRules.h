@@ -43,6 +43,9 @@ public:
     static TimeLimit TimeLimitFor(const RunInputs& run);
     // Empty when the run has no handicap to name.
     static std::string_view HandicapToast(const RunInputs& run);
+    // The first input outside what the dungeon tables can hand over, as "field value"; empty when all
+    // are inside (a run from a damaged save or run file is refused on it).
+    static std::string OutOfRange(const RunInputs& run);
     // The weapon instant-death chance of the mode.
     static float DeathPer(int mode);
     static bool IsEndless(const RunInputs& run) { return run.m_Dungeon == 2; }

@@ -1,8 +1,8 @@
 #include "battle/BossCommon.h"
 
-#include <climits>
 #include <string>
 
+#include "battle/BattleMath.h"
 #include "battle/EN_PUSIB_SKILL.h"
 #include "battle/EnemyCommon.h"
 #include "battle/EnemyDamage.h"
@@ -17,16 +17,6 @@
 #include "platform/util/Random.h"
 
 namespace dg {
-
-namespace {
-
-// hp - dm without wrapping (a huge fixed damage on a tiny HP).
-int Subtract(int hp, int dm) {
-    const long long r = static_cast<long long>(hp) - dm;
-    return r < INT_MIN ? INT_MIN : (r > INT_MAX ? INT_MAX : static_cast<int>(r));
-}
-
-}  // namespace
 
 BossCommon::BossCommon(EnemyKind kind, const char* traceName) : m_kind(kind), m_traceName(traceName) {}
 
@@ -164,7 +154,7 @@ void BossCommon::TakeDamage(int id, int dm, float dropBias, bool critical, const
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Popup(popup, -1, dm);
     }
-    m_HP = Subtract(m_HP, dm);
+    m_HP = BattleMath::SubSat(m_HP, dm);  // a huge fixed damage on a tiny HP does not wrap
     if (Image* bar = m_HPBar.Get()) {
         bar->SetFillAmount(static_cast<float>(m_HP) / static_cast<float>(m_MAXHP));
     }

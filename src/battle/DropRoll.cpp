@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "battle/BattleMath.h"
 #include "core/BonusDropData.h"
 #include "core/DropData.h"
 #include "core/master/DROP_INFO.h"
@@ -120,14 +121,8 @@ void DropRoll::BossBonus(int id, const DROP_INFO& t, const std::array<int, 4>& l
 }
 
 int DropRoll::AddSat(int a, long long b) {
-    const long long r = static_cast<long long>(a) + b;
-    if (r > INT_MAX) {
-        return INT_MAX;
-    }
-    if (r < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(r);
+    // Every caller adds an int, so the wide sum itself never wraps.
+    return BattleMath::Sat(static_cast<long long>(a) + b);
 }
 
 void DropRoll::AddGoldExp(int gold, int exp) {

@@ -70,6 +70,12 @@ void MainGameManager::ReadRun() {
 
 void MainGameManager::Start() {
     ReadRun();
+    // Inputs no dungeon table hands over (a damaged save or run file) refuse the run before anything
+    // is counted, built or saved.
+    if (const std::string bad = BattleRules::OutOfRange(m_run); !bad.empty()) {
+        LeaveUnplayed("run-refused " + bad);
+        return;
+    }
     const int mode = m_run.m_Dungeon;
     const int stage = m_run.m_StageIdx;
 
@@ -357,12 +363,16 @@ PartyPowers MainGameManager::Powers() const {
 }
 
 void MainGameManager::StageLoadFailed(const std::string& key) {
+    LeaveUnplayed("stage-load-failed " + key);
+}
+
+void MainGameManager::LeaveUnplayed(const std::string& why) {
     if (m_runEnded) {
         return;
     }
     m_runEnded = true;
     m_Exec = false;
-    Trace("stage-load-failed " + key);
+    Trace(why);
     PUB_Mes(MES_STAGE_LOAD_FAILED);
     GetEngine().SetTimeScale(1.0f);
     GetEngine().Scenes().LoadSceneAsync("Rady");

@@ -130,6 +130,8 @@ public:
     [[nodiscard]] RunInputs Run() const { return m_run; }
     // The stage did not load: back home with a toast rather than a scene left under its cover.
     void StageLoadFailed(const std::string& key);
+    // The run cannot be played (`why` goes to the trace): home with the same toast.
+    void LeaveUnplayed(const std::string& why);
 
     // =========================== state fields (defaults at construction) ===========================
     std::array<ST_PARTY_PRM, 4> m_PP{};

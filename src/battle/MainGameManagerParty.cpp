@@ -102,7 +102,8 @@ void MainGameManager::CharSetUp() {
             // reading past a table.
             Trace("member " + std::to_string(i) + " has no master row");
         }
-        const CharcterData& cc = c != nullptr ? *c : NO_CHAR;
+        // The record as the battle reads it: values out of their range are brought inside first.
+        CharcterData cc = c != nullptr ? *c : NO_CHAR;
         const ST_CHAR_DETAIL& rr = r != nullptr ? *r : NO_ROW;
 
         // 1. The member's copy of its master row, and its animator.
@@ -116,11 +117,18 @@ void MainGameManager::CharSetUp() {
         // 2 to 7. Stats with the weapon's part, the potion points and the caps.
         const ST_WEPON_DETAIL* q = nullptr;
         int wLV = 0;
+        bool wepon = false;
         if (cc.m_WeponId != "null") {
             const WeponData* w = DungeonData::m_WeponData[u].get();
             if (w != nullptr) {
                 q = RowOf(m_PrmMng->m_WeponInfo, w->m_Rare, w->m_Idx);
                 wLV = w->m_LV;
+                wepon = true;
+            }
+        }
+        if (c != nullptr) {
+            for (const std::string& field : PartyBuild::BringInRange(cc, wepon ? &wLV : nullptr)) {
+                Trace("member " + std::to_string(i) + " out of range " + field);
             }
         }
         const MemberStats s = PartyBuild::Compute(rr, cc, q, wLV);

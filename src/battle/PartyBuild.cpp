@@ -1,7 +1,11 @@
 #include "battle/PartyBuild.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "battle/BattleMath.h"
 #include "battle/EN_PUSIB_SKILL.h"
+#include "core/Common.h"
 #include "core/enums/EN_JOB_TYPE.h"
 #include "core/master/ST_CHAR_DETAIL.h"
 #include "core/master/ST_WEPON_DETAIL.h"
@@ -10,9 +14,21 @@
 namespace dg {
 namespace {
 
+using CommonLib::Common;
+
+// Sums are taken wide and brought back into the int range: a level or a potion count a damaged save
+// can hold (near the int limit) saturates instead of wrapping.
 int Term(float k, int base, float bias, int lv) {
-    const int grown = base + BattleMath::Trunc(bias * static_cast<float>(lv));
+    const long long grown = static_cast<long long>(base) + BattleMath::Trunc(bias * static_cast<float>(lv));
     return BattleMath::Trunc(k * static_cast<float>(grown));
+}
+
+int Sum(std::initializer_list<long long> terms) {
+    long long total = 0;
+    for (long long t : terms) {
+        total += t;  // at most four int-sized terms and 10 x an int: far inside the long long range
+    }
+    return BattleMath::Sat(total);
 }
 
 }  // namespace
@@ -29,6 +45,26 @@ bool PartyBuild::UsesNearSensor(int job, int pusibSkill) {
     const bool melee = job == static_cast<int>(EN_JOB_TYPE::EN01_WARRIOR) ||
                        job == static_cast<int>(EN_JOB_TYPE::EN04_THIEF);
     return melee && pusibSkill != static_cast<int>(EN_PUSIB_SKILL::EN62_BACK_THIF);
+}
+
+std::vector<std::string> PartyBuild::BringInRange(CharcterData& c, int* weponLV) {
+    std::vector<std::string> fixed;
+    const auto clamp = [&](const char* field, int& v, int lo, int hi) {
+        if (v < lo || v > hi) {
+            fixed.push_back(std::string(field) + " " + std::to_string(v));
+            v = std::clamp(v, lo, hi);
+        }
+    };
+    clamp("m_LV", c.m_LV, 1, Common::PRM_MAX_LV);
+    clamp("m_Mult", c.m_Mult, 1, Common::PRM_MAX_LUC + 1);  // 100 stays: the build reads it as 99
+    clamp("m_HPP", c.m_HPP, 0, Common::PRM_MAX_POTION_NUM);
+    clamp("m_ATKP", c.m_ATKP, 0, Common::PRM_MAX_POTION_NUM);
+    clamp("m_VITP", c.m_VITP, 0, Common::PRM_MAX_POTION_NUM);
+    clamp("m_SPDP", c.m_SPDP, 0, Common::PRM_MAX_POTION_NUM);
+    if (weponLV != nullptr) {
+        clamp("wepon m_LV", *weponLV, 1, Common::PRM_MAX_LV);
+    }
+    return fixed;
 }
 
 MemberStats PartyBuild::Compute(const ST_CHAR_DETAIL& r, const CharcterData& c, const ST_WEPON_DETAIL* q,
@@ -48,17 +84,17 @@ MemberStats PartyBuild::Compute(const ST_CHAR_DETAIL& r, const CharcterData& c, 
     }
     const float lv = static_cast<float>(c.m_LV);
     MemberStats s;
-    s.MAXHP = wHP + r.BaseHp + BattleMath::Trunc(r.BiasHp * lv) + 10 * c.m_HPP;
+    s.MAXHP = Sum({wHP, r.BaseHp, BattleMath::Trunc(r.BiasHp * lv), 10LL * c.m_HPP});
     if (s.MAXHP >= 10000) {
         s.MAXHP = 9999;
     }
-    s.ATK = r.BaseAtk + wATK + BattleMath::Trunc(r.BiasAtk * lv) +
-            BattleMath::Trunc(static_cast<float>(c.m_ATKP) * 0.5f);
+    s.ATK = Sum({r.BaseAtk, wATK, BattleMath::Trunc(r.BiasAtk * lv),
+                 BattleMath::Trunc(static_cast<float>(c.m_ATKP) * 0.5f)});
     if (s.ATK > 1000) {
         s.ATK = 1000;
     }
-    s.VIT = r.BaseVit + wVIT + BattleMath::Trunc(r.BiasVit * lv) +
-            BattleMath::Trunc(static_cast<float>(c.m_VITP) * 0.5f);
+    s.VIT = Sum({r.BaseVit, wVIT, BattleMath::Trunc(r.BiasVit * lv),
+                 BattleMath::Trunc(static_cast<float>(c.m_VITP) * 0.5f)});
     if (s.VIT > 500) {
         s.VIT = 500;
     }

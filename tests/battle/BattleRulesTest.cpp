@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace dg {
 namespace {
 
@@ -97,6 +99,38 @@ TEST(BattleRules, TimeLimitsAndHandicapToasts) {
     EXPECT_FLOAT_EQ(BattleRules::DeathPer(2), 0.0f);
     EXPECT_FLOAT_EQ(BattleRules::DeathPer(4), 0.0f);
     EXPECT_FLOAT_EQ(BattleRules::DeathPer(5), 0.015f);
+}
+
+// Indexes at the int limits, under the sanitizers: the key names a stage past them without wrapping,
+// and the battle's entry check names the first field outside what the dungeon tables hand over.
+TEST(BattleRules, InputsAtTheIntLimits) {
+    EXPECT_EQ(BattleRules::StageKey(MakeRun(3, 0, INT_MAX, 0)),
+              "Assets/98_Prefab/Stage/04_Big/ST2147483648.prefab");
+    EXPECT_EQ(BattleRules::StageKey(MakeRun(1, INT_MAX, -1, -1)),
+              "Assets/98_Prefab/Stage/02_Event/ST2147483648.prefab");
+    EXPECT_EQ(BattleRules::StageKey(MakeRun(0, 0, INT_MIN, 0)),
+              "Assets/98_Prefab/Stage/01_Main/0/ST-2147483647.prefab");
+    struct Case {
+        RunInputs run;
+        const char* bad;
+    } cases[] = {
+        {MakeRun(0, 0, 0, -1), ""},
+        {MakeRun(1, 30, -1, -1, 0, 38), ""},
+        {MakeRun(0, 62, 2, 62, 6, 0), ""},
+        {MakeRun(6, 0, 0, -1), "mode 6"},
+        {MakeRun(-1, 0, 0, -1), "mode -1"},
+        {MakeRun(0, 63, 0, -1), "stageIdx 63"},
+        {MakeRun(0, INT_MIN, 0, -1), "stageIdx -2147483648"},
+        {MakeRun(3, 0, INT_MAX, 0), "bigStageIdx 2147483647"},
+        {MakeRun(3, 0, -2, 0), "bigStageIdx -2"},
+        {MakeRun(3, 0, 0, INT_MAX), "bigMonsterIdx 2147483647"},
+        {MakeRun(0, 0, 0, -1, 7), "world 7"},
+        {MakeRun(0, 0, 0, -1, 0, 39), "rule 39"},
+        {MakeRun(0, 0, 0, -1, 0, INT_MIN), "rule -2147483648"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BattleRules::OutOfRange(c.run), c.bad) << c.bad;
+    }
 }
 
 }  // namespace

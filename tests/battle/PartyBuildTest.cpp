@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "battle/ElementRelation.h"
 #include "core/master/ST_CHAR_DETAIL.h"
 #include "core/master/ST_WEPON_DETAIL.h"
@@ -93,6 +96,113 @@ TEST(PartyBuild, WeponTermsAndTheBooster) {
     EXPECT_EQ(s.MAXHP, 100 + 12);
     EXPECT_EQ(s.ATK, 20 + static_cast<int>(1.2f * 20.0f));
     EXPECT_EQ(s.VIT, 10 + static_cast<int>(1.2f * 3.0f));
+}
+
+// Values a damaged save or run file can hold, at the int limits, fed to the build under the sanitizers:
+// every sum saturates, the caps hold, and nothing wraps.
+TEST(PartyBuild, ValuesAtTheIntLimitsSaturate) {
+    ST_CHAR_DETAIL r = Row(100, 20, 10, 0.5f);
+    r.BiasHp = 2.5f;
+    r.BiasAtk = 1.5f;
+    r.BiasVit = 1.0f;
+    r.BiasAtkSpd = 0.003f;
+    ST_WEPON_DETAIL q;
+    q.BaseHp = 10;
+    q.BiasHp = 5.0f;
+    q.BiasAtk = 1.0f;
+    q.BiasVit = 1.0f;
+    q.BiasAtkSpd = 0.01f;
+    constexpr int LOW = INT_MIN;  // far below zero, however the sum lands
+    struct Case {
+        const char* name;
+        std::function<void(CharcterData&)> set;
+        int wLV;
+        int maxhp, atk, vit;
+        float spd;
+        int luc;
+    } cases[] = {
+        {"HP points at the top", [](CharcterData& c) { c.m_HPP = INT_MAX; }, 1, 9999, 22, 12, 0.503f, 1},
+        {"HP points at the bottom", [](CharcterData& c) { c.m_HPP = INT_MIN; }, 1, LOW, 22, 12, 0.503f, 1},
+        {"attack points at the top", [](CharcterData& c) { c.m_ATKP = INT_MAX; }, 1, 117, 1000, 12, 0.503f,
+         1},
+        {"defence points at the bottom", [](CharcterData& c) { c.m_VITP = INT_MIN; }, 1, 117, 22, LOW, 0.503f,
+         1},
+        {"speed points at the top", [](CharcterData& c) { c.m_SPDP = INT_MAX; }, 1, 117, 22, 12, 1.5f, 1},
+        {"level at the top", [](CharcterData& c) { c.m_LV = INT_MAX; }, 1, 9999, 1000, 500, 1.5f, 1},
+        {"level at the bottom", [](CharcterData& c) { c.m_LV = INT_MIN; }, 1, LOW, LOW, LOW, 0.0f, 1},
+        {"weapon level at the top", [](CharcterData&) {}, INT_MAX, 9999, 1000, 500, 1.5f, 1},
+        {"weapon level at the bottom", [](CharcterData&) {}, INT_MIN, LOW, LOW, LOW, 0.0f, 1},
+        {"luck at the top", [](CharcterData& c) { c.m_Mult = INT_MAX; }, 1, 117, 22, 12, 0.503f, 99},
+        {"everything at the top",
+         [](CharcterData& c) { c.m_LV = c.m_HPP = c.m_ATKP = c.m_VITP = c.m_SPDP = c.m_Mult = INT_MAX; },
+         INT_MAX, 9999, 1000, 500, 1.5f, 99},
+    };
+    const auto expect = [](int got, int want) {
+        if (want == LOW) {
+            EXPECT_LT(got, 0);  // saturated downwards, never wrapped round to a large value
+        } else {
+            EXPECT_EQ(got, want);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharcterData ch = Char(1, 1);
+        c.set(ch);
+        const MemberStats s = PartyBuild::Compute(r, ch, &q, c.wLV);
+        expect(s.MAXHP, c.maxhp);
+        expect(s.ATK, c.atk);
+        expect(s.VIT, c.vit);
+        if (c.spd > 0.0f) {
+            EXPECT_FLOAT_EQ(s.SPD, c.spd);
+        } else {
+            EXPECT_LE(s.SPD, 0.0f);
+        }
+        EXPECT_EQ(s.LUC, c.luc);
+    }
+}
+
+// Where the records enter the battle, each field is brought inside its range and named.
+TEST(PartyBuild, RecordsAreBroughtInRangeWhereTheyEnter) {
+    struct Case {
+        const char* name;
+        std::function<void(CharcterData&)> set;
+        int wLV;
+        const char* reported;
+        std::function<bool(const CharcterData&, int)> check;
+    } cases[] = {
+        {"level above 100", [](CharcterData& c) { c.m_LV = INT_MAX; }, 50, "m_LV 2147483647",
+         [](const CharcterData& c, int) { return c.m_LV == 100; }},
+        {"level 0", [](CharcterData& c) { c.m_LV = 0; }, 50, "m_LV 0",
+         [](const CharcterData& c, int) { return c.m_LV == 1; }},
+        {"luck below 1", [](CharcterData& c) { c.m_Mult = INT_MIN; }, 50, "m_Mult -2147483648",
+         [](const CharcterData& c, int) { return c.m_Mult == 1; }},
+        {"HP points past the stock", [](CharcterData& c) { c.m_HPP = INT_MAX; }, 50, "m_HPP 2147483647",
+         [](const CharcterData& c, int) { return c.m_HPP == 999999; }},
+        {"negative attack points", [](CharcterData& c) { c.m_ATKP = -1; }, 50, "m_ATKP -1",
+         [](const CharcterData& c, int) { return c.m_ATKP == 0; }},
+        {"defence points past the stock", [](CharcterData& c) { c.m_VITP = 1000000; }, 50, "m_VITP 1000000",
+         [](const CharcterData& c, int) { return c.m_VITP == 999999; }},
+        {"negative speed points", [](CharcterData& c) { c.m_SPDP = INT_MIN; }, 50, "m_SPDP -2147483648",
+         [](const CharcterData& c, int) { return c.m_SPDP == 0; }},
+        {"weapon level above 100", [](CharcterData&) {}, INT_MAX, "wepon m_LV 2147483647",
+         [](const CharcterData&, int w) { return w == 100; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharcterData ch = Char(50, 50);
+        c.set(ch);
+        int wLV = c.wLV;
+        const auto fixed = PartyBuild::BringInRange(ch, &wLV);
+        ASSERT_EQ(fixed.size(), 1u);
+        EXPECT_EQ(fixed[0], c.reported);
+        EXPECT_TRUE(c.check(ch, wLV));
+    }
+    // Inside every range nothing moves; luck 100 stays for the build to read as 99.
+    CharcterData ch = Char(100, 100);
+    ch.m_HPP = ch.m_ATKP = ch.m_VITP = ch.m_SPDP = 999999;
+    const CharcterData before = ch;
+    EXPECT_TRUE(PartyBuild::BringInRange(ch, nullptr).empty());
+    EXPECT_EQ(ch, before);
 }
 
 TEST(PartyBuild, SensorPlaces) {
