@@ -69,6 +69,19 @@ private:
         }
     }
 
+    // A list of monster ids under `entry`, each a row of the table; answers whether it names any.
+    bool Ids(const char* file, const std::string& entry, const std::string& field, const Json& ids) {
+        for (std::size_t k = 0; ids.is_array() && k < ids.size(); ++k) {
+            const std::string f = field + "[" + std::to_string(k) + "]";
+            if (!ids[k].is_number_integer()) {
+                Fail(file, entry, f + " must be a monster id");
+            } else {
+                Monster(file, entry, f, ids[k].get<int>());
+            }
+        }
+        return ids.is_array() && !ids.empty();
+    }
+
     void Controller(const char* file, const std::string& entry, const std::string& key, const char* who) {
         if (!m_controllers.count(key)) {
             Fail(file, entry,
@@ -99,15 +112,7 @@ private:
             }
         }
         if (set.contains("middle")) {
-            const Json& middle = set["middle"];
-            for (std::size_t k = 0; middle.is_array() && k < middle.size(); ++k) {
-                const std::string f = at + ".middle[" + std::to_string(k) + "]";
-                if (!middle[k].is_number_integer()) {
-                    Fail(STAGES, entry, f + " must be a monster id");
-                } else {
-                    Monster(STAGES, entry, f, middle[k].get<int>());
-                }
-            }
+            Ids(STAGES, entry, at + ".middle", set["middle"]);
         }
     }
 
@@ -190,19 +195,11 @@ private:
             if (!file.contains(kind)) {
                 continue;
             }
-            const Json& ids = file[kind];
-            for (std::size_t k = 0; ids.is_array() && k < ids.size(); ++k) {
-                const std::string f = std::string(kind) + "[" + std::to_string(k) + "]";
-                if (!ids[k].is_number_integer()) {
-                    Fail(STAGES, kind, f + " must be a monster id");
-                } else {
-                    Monster(STAGES, kind, f, ids[k].get<int>());
-                }
+            if (!Ids(STAGES, kind, kind, file[kind])) {
+                continue;
             }
-            if (ids.is_array() && !ids.empty()) {
-                Controller(STAGES, kind, BattleContent::MonsterController(kind), "these monsters");
-            }
-            if (std::string(kind) == "ranged" && ids.is_array() && !ids.empty()) {
+            Controller(STAGES, kind, BattleContent::MonsterController(kind), "these monsters");
+            if (std::string(kind) == "ranged") {
                 Controller(STAGES, kind, BattleContent::PROJECTILE_CONTROLLER, "their projectiles");
             }
         }
@@ -234,16 +231,7 @@ private:
             if (!file.contains(list)) {
                 continue;
             }
-            const Json& ids = file[list];
-            for (std::size_t k = 0; ids.is_array() && k < ids.size(); ++k) {
-                const std::string f = std::string(list) + "[" + std::to_string(k) + "]";
-                if (!ids[k].is_number_integer()) {
-                    Fail(BOSSES, list, f + " must be a monster id");
-                } else {
-                    Monster(BOSSES, list, f, ids[k].get<int>());
-                }
-            }
-            if (!ids.is_array() || ids.empty()) {
+            if (!Ids(BOSSES, list, list, file[list])) {
                 continue;
             }
             if (std::string(list) == "phases") {

@@ -8,6 +8,7 @@
 
 #include "battle/BattleContent.h"
 #include "battle/BossContent.h"
+#include "core/ContentErrorTestSupport.h"
 #include "core/master/MasterStore.h"
 #include "core/master/MasterTables.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
@@ -17,13 +18,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Joined(const std::vector<ContentError>& errors) {
-    std::string out;
-    for (const auto& e : errors) {
-        out += e.ToString() + "\n";
-    }
-    return out;
-}
+using test::Joined;
 
 std::set<std::string> Controllers() {
     AnimatorControllerRegistry registry;
@@ -107,13 +102,9 @@ TEST(StageContentCheck, EachBrokenKeyIsReportedWithFileAndEntry) {
         std::set<std::string> controllers = Controllers();
         c.breakIt(stages, bosses, controllers);
         const auto errors = StageContentCheck::Run(stages, bosses, *MasterStore::Tables(), controllers);
-        bool found = false;
-        for (const auto& e : errors) {
-            found = found || (e.file == c.file && e.entry.find(c.entry) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        }
-        EXPECT_TRUE(found) << "expected " << c.file << ": " << c.entry << ": " << c.message << "\nfound:\n"
-                           << Joined(errors);
+        EXPECT_TRUE(test::HasError(errors, c.file, c.entry, c.message))
+            << "expected " << c.file << ": " << c.entry << ": " << c.message << "\nfound:\n"
+            << Joined(errors);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentErrorTestSupport.h"
 #include "core/master/ContentCheck.h"
 #include "core/master/MasterLoader.h"
 #include "core/master/MasterStore.h"
@@ -11,13 +12,7 @@
 namespace dg {
 namespace {
 
-std::string Joined(const std::vector<ContentError>& errors) {
-    std::string out;
-    for (const auto& e : errors) {
-        out += e.ToString() + "\n";
-    }
-    return out;
-}
+using test::Joined;
 
 const MasterTables& Shipped() {
     static const MasterLoadResult result = MasterLoader::Load(MasterStore::MasterDir());
@@ -202,13 +197,9 @@ TEST(ContentCheckTest, EachBrokenRuleIsReportedWithFileAndEntry) {
         ContentRequirements requirements = ContentRequirements::Game();
         c.breakIt(tables, requirements);
         const auto errors = ContentCheck::Run(tables, requirements);
-        bool found = false;
-        for (const auto& e : errors) {
-            found = found || (e.file == c.file && e.entry.find(c.entry) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        }
-        EXPECT_TRUE(found) << "expected " << c.file << ": " << c.entry << ": " << c.message << "\nfound:\n"
-                           << Joined(errors);
+        EXPECT_TRUE(test::HasError(errors, c.file, c.entry, c.message))
+            << "expected " << c.file << ": " << c.entry << ": " << c.message << "\nfound:\n"
+            << Joined(errors);
     }
 }
 
