@@ -8,7 +8,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
-#include "battle/BattleRunFile.h"
+#include "battle/controller/BattleRunFile.h"
 #include "core/master/MasterStore.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "battle/AdmobManager.h"
+#include "battle/ending/AdmobManager.h"
 #include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

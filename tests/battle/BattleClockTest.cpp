@@ -1,4 +1,4 @@
-#include "battle/BattleClock.h"
+#include "battle/controller/BattleClock.h"
 
 #include <gtest/gtest.h>
 

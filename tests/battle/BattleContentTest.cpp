@@ -1,13 +1,13 @@
-#include "battle/BattleContent.h"
+#include "battle/content/BattleContent.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-#include "battle/BattleRules.h"
-#include "battle/BossMonsterAI.h"
-#include "battle/StageManager.h"
+#include "battle/controller/BattleRules.h"
+#include "battle/enemies/BossMonsterAI.h"
+#include "battle/stage/StageManager.h"
 #include "core/master/MasterStore.h"
 #include "core/master/MasterTables.h"
 #include "platform/engine/Engine.h"

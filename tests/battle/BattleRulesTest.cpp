@@ -1,4 +1,4 @@
-#include "battle/BattleRules.h"
+#include "battle/controller/BattleRules.h"
 
 #include <gtest/gtest.h>
 

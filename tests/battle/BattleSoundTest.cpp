@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "battle/BattleContent.h"
 #include "battle/BattleSceneFixture.h"
+#include "battle/content/BattleContent.h"
 #include "core/audio/AudioManager.h"
 #include "core/enums/EN_GAME_SE.h"
 #include "platform/engine/audio/AudioSource.h"

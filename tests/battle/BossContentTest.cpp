@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "battle/BattleContent.h"
-#include "battle/BossContent.h"
-#include "battle/BossMonsterAI.h"
+#include "battle/content/BattleContent.h"
+#include "battle/content/BossContent.h"
+#include "battle/enemies/BossMonsterAI.h"
 #include "core/master/MasterStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

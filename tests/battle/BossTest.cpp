@@ -2,11 +2,11 @@
 // passives, the skill countdown and its strike, the element phases, the projectile and their deaths.
 
 #include "battle/BattleSceneFixture.h"
-#include "battle/BossMonsterAI.h"
-#include "battle/BossMonsterThrowAttackSenser.h"
-#include "battle/BossSkillAnimReciver.h"
-#include "battle/MidleBossMonsterAI.h"
-#include "battle/StageManager.h"
+#include "battle/enemies/BossMonsterAI.h"
+#include "battle/enemies/BossMonsterThrowAttackSenser.h"
+#include "battle/enemies/BossSkillAnimReciver.h"
+#include "battle/enemies/MidleBossMonsterAI.h"
+#include "battle/stage/StageManager.h"
 #include "core/ParameterManager.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Rigidbody2D.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/CombatFixture.h"
-#include "battle/EN_BUFF_TYPE.h"
-#include "battle/EN_PUSIB_SKILL.h"
-#include "battle/EN_WPN_SKILL.h"
+#include "battle/party/EN_BUFF_TYPE.h"
+#include "battle/party/EN_PUSIB_SKILL.h"
+#include "battle/party/EN_WPN_SKILL.h"
 
 namespace dg {
 namespace {

@@ -1,12 +1,12 @@
-#include "battle/BuffRules.h"
+#include "battle/party/BuffRules.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/BuffChange.h"
-#include "battle/EN_BUFF_TYPE.h"
-#include "battle/EN_PUSIB_SKILL.h"
-#include "battle/EN_WPN_SKILL.h"
-#include "battle/ST_PARTY_PRM.h"
+#include "battle/party/BuffChange.h"
+#include "battle/party/EN_BUFF_TYPE.h"
+#include "battle/party/EN_PUSIB_SKILL.h"
+#include "battle/party/EN_WPN_SKILL.h"
+#include "battle/party/ST_PARTY_PRM.h"
 
 namespace dg {
 namespace {

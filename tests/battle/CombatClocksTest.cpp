@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "battle/CombatFixture.h"
-#include "battle/EN_BUFF_TYPE.h"
-#include "battle/EN_SKILL_EF_TYPE.h"
-#include "battle/EN_WPN_SKILL.h"
+#include "battle/party/EN_BUFF_TYPE.h"
+#include "battle/party/EN_SKILL_EF_TYPE.h"
+#include "battle/party/EN_WPN_SKILL.h"
 
 namespace dg {
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/DropRoll.h"
+#include "battle/ending/DropRoll.h"
 
 #include <gtest/gtest.h>
 

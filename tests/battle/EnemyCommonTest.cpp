@@ -1,4 +1,4 @@
-#include "battle/EnemyCommon.h"
+#include "battle/enemies/EnemyCommon.h"
 
 #include <gtest/gtest.h>
 

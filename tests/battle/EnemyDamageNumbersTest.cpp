@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleContent.h"
-#include "battle/BossMonsterAI.h"
 #include "battle/CombatFixture.h"
-#include "battle/EN_WPN_SKILL.h"
-#include "battle/MidleBossMonsterAI.h"
+#include "battle/content/BattleContent.h"
+#include "battle/enemies/BossMonsterAI.h"
+#include "battle/enemies/MidleBossMonsterAI.h"
+#include "battle/party/EN_WPN_SKILL.h"
 #include "core/DropData.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 

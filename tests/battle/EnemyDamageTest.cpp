@@ -1,12 +1,12 @@
-#include "battle/EnemyDamage.h"
+#include "battle/enemies/EnemyDamage.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "battle/EN_PUSIB_SKILL.h"
-#include "battle/EN_WPN_SKILL.h"
-#include "battle/ST_PARTY_PRM.h"
+#include "battle/party/EN_PUSIB_SKILL.h"
+#include "battle/party/EN_WPN_SKILL.h"
+#include "battle/party/ST_PARTY_PRM.h"
 #include "platform/util/Random.h"
 #include "platform/util/ScriptedRandom.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameDirector.h"
-#include "battle/Healthbar.h"
+#include "battle/enemies/GameDirector.h"
+#include "battle/enemies/Healthbar.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleSceneFixture.h"
-#include "battle/RankExp.h"
+#include "battle/ending/RankExp.h"
 #include "platform/backend/BackendFault.h"
 #include "platform/backend/BackendOp.h"
 #include "platform/engine/ui/Text.h"

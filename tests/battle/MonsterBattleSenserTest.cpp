@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "battle/BattleLayers.h"
-#include "battle/DamegeSenser.h"
-#include "battle/MonsterAI.h"
-#include "battle/MonsterBattleSenser.h"
+#include "battle/controller/BattleLayers.h"
+#include "battle/enemies/MonsterAI.h"
+#include "battle/enemies/MonsterBattleSenser.h"
+#include "battle/party/DamegeSenser.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BossMonsterAI.h"
-#include "battle/MainGameManager.h"
-#include "battle/MonsterAI.h"
-#include "battle/MonsterThrowAttackSenser.h"
-#include "battle/ThrowAttackSenser.h"
+#include "battle/controller/MainGameManager.h"
+#include "battle/enemies/BossMonsterAI.h"
+#include "battle/enemies/MonsterAI.h"
+#include "battle/enemies/MonsterThrowAttackSenser.h"
+#include "battle/party/ThrowAttackSenser.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -1,11 +1,11 @@
-#include "battle/PartyBuild.h"
+#include "battle/party/PartyBuild.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 
-#include "battle/ElementRelation.h"
+#include "battle/enemies/ElementRelation.h"
 #include "core/master/ST_CHAR_DETAIL.h"
 #include "core/master/ST_WEPON_DETAIL.h"
 #include "core/records/CharcterData.h"

@@ -1,13 +1,13 @@
-#include "battle/PartyDamage.h"
+#include "battle/party/PartyDamage.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 
-#include "battle/EN_PUSIB_SKILL.h"
-#include "battle/EN_WPN_SKILL.h"
-#include "battle/ST_PARTY_PRM.h"
+#include "battle/party/EN_PUSIB_SKILL.h"
+#include "battle/party/EN_WPN_SKILL.h"
+#include "battle/party/ST_PARTY_PRM.h"
 #include "platform/util/Random.h"
 #include "platform/util/ScriptedRandom.h"
 

@@ -1,15 +1,15 @@
-#include "battle/PassiveSkills.h"
+#include "battle/party/PassiveSkills.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "battle/EN_BUFF_TYPE.h"
-#include "battle/EN_PUSIB_SKILL.h"
-#include "battle/EN_SKILL_EF_TYPE.h"
-#include "battle/EN_WPN_SKILL.h"
-#include "battle/PassiveTeam.h"
-#include "battle/ST_PARTY_PRM.h"
+#include "battle/party/EN_BUFF_TYPE.h"
+#include "battle/party/EN_PUSIB_SKILL.h"
+#include "battle/party/EN_SKILL_EF_TYPE.h"
+#include "battle/party/EN_WPN_SKILL.h"
+#include "battle/party/PassiveTeam.h"
+#include "battle/party/ST_PARTY_PRM.h"
 #include "core/master/ST_CHAR_DETAIL.h"
 
 namespace dg {

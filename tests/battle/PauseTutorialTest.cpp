@@ -2,7 +2,7 @@
 // and its saved value, the first battle's tutorial and the back key over the running battle.
 
 #include "battle/BattleSceneFixture.h"
-#include "battle/GameTutorial.h"
+#include "battle/controller/GameTutorial.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"

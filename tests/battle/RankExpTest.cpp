@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/RankExp.h"
+#include "battle/ending/RankExp.h"
 
 namespace dg {
 namespace {

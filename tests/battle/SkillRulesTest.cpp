@@ -1,12 +1,12 @@
-#include "battle/SkillRules.h"
+#include "battle/party/SkillRules.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/EN_BUFF_TYPE.h"
-#include "battle/EN_PUSIB_SKILL.h"
-#include "battle/EN_SKILL_EF_TYPE.h"
-#include "battle/EN_WPN_SKILL.h"
-#include "battle/ST_PARTY_PRM.h"
+#include "battle/party/EN_BUFF_TYPE.h"
+#include "battle/party/EN_PUSIB_SKILL.h"
+#include "battle/party/EN_SKILL_EF_TYPE.h"
+#include "battle/party/EN_WPN_SKILL.h"
+#include "battle/party/ST_PARTY_PRM.h"
 
 namespace dg {
 namespace {

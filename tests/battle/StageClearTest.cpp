@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/BattleSceneFixture.h"
-#include "battle/BossMonsterAI.h"
-#include "battle/RankExp.h"
-#include "battle/StageManager.h"
+#include "battle/ending/RankExp.h"
+#include "battle/enemies/BossMonsterAI.h"
+#include "battle/stage/StageManager.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"

@@ -1,4 +1,4 @@
-#include "battle/StageContentCheck.h"
+#include "battle/content/StageContentCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/BattleContent.h"
-#include "battle/BossContent.h"
+#include "battle/content/BattleContent.h"
+#include "battle/content/BossContent.h"
 #include "core/ContentErrorTestSupport.h"
 #include "core/master/MasterStore.h"
 #include "core/master/MasterTables.h"

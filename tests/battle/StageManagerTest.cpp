@@ -1,14 +1,14 @@
-#include "battle/StageManager.h"
+#include "battle/stage/StageManager.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/BossMonsterAI.h"
-#include "battle/DungeonLevelUpSenser.h"
-#include "battle/GroundMoveSenser.h"
-#include "battle/MainGameManager.h"
-#include "battle/MiddleBossSenser.h"
-#include "battle/MidleBossMonsterAI.h"
-#include "battle/MonsterAI.h"
+#include "battle/controller/MainGameManager.h"
+#include "battle/enemies/BossMonsterAI.h"
+#include "battle/enemies/MidleBossMonsterAI.h"
+#include "battle/enemies/MonsterAI.h"
+#include "battle/stage/DungeonLevelUpSenser.h"
+#include "battle/stage/GroundMoveSenser.h"
+#include "battle/stage/MiddleBossSenser.h"
 #include "core/ParameterManager.h"
 #include "core/master/MasterTables.h"
 #include "platform/engine/BoxCollider2D.h"
