@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/SaveWriteKiller.h"
 #include "battle/ending/ChestLoot.h"
+#include "battle/ending/SaveWriteKiller.h"
 #include "core/BonusDropData.h"
 #include "core/DropData.h"
 #include "core/ParameterManager.h"
