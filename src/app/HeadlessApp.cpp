@@ -1,24 +1,25 @@
 #include "app/HeadlessApp.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
 #include "battle/controller/BattleRunFile.h"
 #include "core/master/MasterStore.h"
+#include "core/settings/GameSettings.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/services/QuitRecorder.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/Random.h"
+#include "platform/util/RegularFile.h"
 #include "platform/util/SecureRandom.h"
 #include "scenes/GameScenes.h"
 
@@ -52,6 +53,9 @@ bool HeadlessApp::Boot() {
             m_bootErrors.push_back(e.ToString());
         }
         return false;
+    }
+    for (const auto& e : GameSettings::Shipped().errors) {
+        m_bootErrors.push_back(e.ToString());
     }
     for (const auto& e :
          AnimatorControllerRegistry::Shared().LoadFolder(AnimatorControllerRegistry::DefaultFolder())) {
@@ -100,26 +104,27 @@ void HeadlessApp::StepFrame(double realDelta) {
 
 void HeadlessApp::RunSeconds(double seconds) {
     const double frame = 1.0 / 60.0;
-    for (double t = 0.0; t + 1e-9 < seconds; t += frame) {
+    for (double t = 0.0; t + 1e-9 < seconds && !QuitRequested(); t += frame) {
         StepFrame(frame);
     }
 }
 
 int HeadlessApp::RunScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "cannot read scenario " << path << '\n';
+    RegularFile::Result file = RegularFile::Read(path, ScenarioCommand::MAX_SCRIPT_BYTES);
+    if (!file.Ok()) {
+        std::cerr << "cannot read scenario: " << file.error << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = ParseScenario(text.str());
+    auto parsed = ParseScenario(*file.text);
     if (!parsed.Ok()) {
         std::cerr << path << ": " << parsed.error << '\n';
         return 2;
     }
     ScenarioRunner runner(*this, std::cout);
     int code = runner.Run(parsed.commands);
+    if (QuitRequested()) {
+        std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";
+    }
     if (code == 0) {
         std::cout << "scenario passed: " << parsed.commands.size() << " commands, " << runner.ElapsedSeconds()
                   << " s simulated\n";
@@ -139,6 +144,14 @@ std::optional<std::string> HeadlessApp::ReadText(const GameObject& object) {
 
 std::optional<std::string> HeadlessApp::ReadSave(const std::string& key) {
     return m_platform->Save().DescribeValue(key);
+}
+
+std::optional<std::string> HeadlessApp::ReadPref(const std::string& key) {
+    return m_platform->Prefs().DescribeValue(key);
+}
+
+bool HeadlessApp::QuitRequested() {
+    return m_platform->Svc().Quits().QuitRequested();
 }
 
 bool HeadlessApp::TypeIntoKeyboard(const std::string& text, std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,26 @@ namespace dg {
 //   server-clock HOURS                  move the local backend's clock by that many hours
 //   expect CONDITION                    fail the scenario unless it holds now
 //   expect save KEY == VALUE            compare a saved value's text form
+//   expect save KEY.PATH == VALUE       the same for a part of a saved list, grid or record list:
+//                                       PATH is .length, [INDEX] and .FIELD steps, as in
+//                                       KeyChar.length, KeyParty[0][3], KeyChar[1].m_LV; an absent
+//                                       grid cell reads (absent)
+//   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
 //   dump [PATH]                         print the object tree (texts and active flags)
 //
 // CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V"
+//
+// Numbers are decimal and finite ("inf" and "nan" are refused) and lie within these bounds, so every
+// command ends:  frame-delta 0.001 to 1 s;  wait and a wait-until timeout 0 to 3600 s;  server-clock
+// -87600000 to 87600000 hours (ten thousand years). A script must hold at least one command, and is read
+// only from a regular file of at most 1 MiB.
 struct ScenarioCommand {
+    static constexpr double MIN_FRAME_DELTA = 0.001;
+    static constexpr double MAX_FRAME_DELTA = 1.0;
+    static constexpr double MAX_WAIT_SECONDS = 3600.0;
+    static constexpr double MAX_CLOCK_HOURS = 87'600'000.0;
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+
     enum class Kind {
         FrameDelta,
         Wait,
@@ -36,6 +53,7 @@ struct ScenarioCommand {
         ServerClock,
         Expect,
         ExpectSave,
+        ExpectPref,
         Dump
     };
     enum class Condition { None, Active, Inactive, TextEquals, TextContains };
@@ -45,7 +63,8 @@ struct ScenarioCommand {
     double number = 0.0;  // seconds, hours or frame delta
     double timeout = 10.0;
     Condition condition = Condition::None;
-    std::string path;  // object path, or save key for ExpectSave
+    std::string path;      // object path, or the key for ExpectSave and ExpectPref
+    std::string selector;  // ExpectSave: the steps into the value after the key (".length", "[0][3]")
     std::string value;
     std::string source;  // the line as written, for messages
 };
@@ -57,6 +76,11 @@ struct ScenarioParseResult {
 };
 
 ScenarioParseResult ParseScenario(std::string_view text);
+
+// The parts of a saved value a selector reaches: walks ".length", "[N]" and ".FIELD" steps through
+// the value's JSON text. Nothing (with `error` set) when a step does not fit the value.
+std::optional<std::string> SelectInSavedValue(const std::string& valueText, const std::string& selector,
+                                              std::string& error);
 
 // Splits a line into words; double-quoted words may hold spaces and the escapes \" \\ \n.
 // Returns nullopt on an unterminated quote.

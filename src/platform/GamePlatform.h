@@ -9,6 +9,7 @@
 
 namespace dg {
 
+class DataDirLock;
 class LocalBackend;
 class MainThreadQueue;
 class Preferences;
@@ -25,10 +26,11 @@ public:
         "the system's cryptographic random source cannot be started; the login identifier, the transfer "
         "password and the device token come only from it, so the game does not start without it";
 
-    // `dataDir` empty: the usual data folder (see AppPaths). `error` is set when the cryptographic
-    // random source does not start (`secureSource` asks it; every secret of the game comes from it and
-    // from nowhere else), when the folder cannot be made or when a store cannot be opened; Ok() then is
-    // false and nothing is installed.
+    // `dataDir` empty: the usual data folder (see AppPaths). The folder is locked for this platform's
+    // lifetime. `error` is set when the cryptographic random source does not start (`secureSource`
+    // asks it; every secret of the game comes from it and from nowhere else), when the folder cannot be
+    // made, another game holds it, one of its files is a symbolic link or a store cannot be opened;
+    // Ok() then is false and nothing is installed.
     GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
                  const std::function<bool()>& secureSource = &SecureRandom::Available);
     ~GamePlatform();
@@ -52,6 +54,8 @@ public:
 private:
     std::filesystem::path m_dataDir;
     std::string m_error;
+    // Declared before the stores, so it is released only after they closed.
+    std::unique_ptr<DataDirLock> m_lock;
     std::unique_ptr<SaveFile> m_save;
     std::unique_ptr<Preferences> m_prefs;
     std::unique_ptr<LocalBackend> m_backend;

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "battle/controller/GameSceneBuilder.h"
+#include "hub/title/TitleSceneBuilder.h"
 #include "platform/engine/Engine.h"
 
 namespace dg {
@@ -17,6 +18,7 @@ void RegisterGameScenes(Engine& engine) {
     // usable until then.
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
     GameSceneBuilder::Register(engine);
+    TitleSceneBuilder::Register(engine);
     // Until the home scene lands, a stand-in that only receives the battle's switch to "Rady".
     if (!engine.Scenes().Has(HOME_SCENE)) {
         engine.Scenes().Register(HOME_SCENE, [](Engine& e) { e.CreateObject(HOME_STAND_IN); });
@@ -24,7 +26,9 @@ void RegisterGameScenes(Engine& engine) {
 }
 
 std::string FirstSceneName(const Engine& engine) {
-    return const_cast<Engine&>(engine).Scenes().Has("Title") ? "Title" : EMPTY_SCENE;
+    return const_cast<Engine&>(engine).Scenes().Has(TitleSceneBuilder::SCENE_NAME)
+               ? TitleSceneBuilder::SCENE_NAME
+               : EMPTY_SCENE;
 }
 
 }  // namespace dg

@@ -8,10 +8,12 @@
 
 namespace dg {
 
+struct ActivityTables;
+
 // What the rest of the game expects of the master data beyond the record layouts: table sizes, the
-// rows its own fixed tables name (starters, gacha banners, alchemy recipes, rods, prizes, fish) and
-// the facts those tables assume about the rows. ContentCheck holds a data set against one of these;
-// Game() is the game's own, and tests hold small fixtures against smaller ones.
+// rows its own fixed tables and the activities' content files name (starters, gacha banners, alchemy
+// recipes, rods, prizes, fish) and the facts those tables assume about the rows. ContentCheck holds a data
+// set against one of these; Game() is the game's own, and tests hold small fixtures against smaller ones.
 struct ContentRequirements {
     // A row another table of the game names, and who names it (for the error text).
     struct RowRef {
@@ -59,8 +61,9 @@ struct ContentRequirements {
     // Without a list the keys are held to their shape only (fixtures that bring no controllers).
     std::optional<std::set<std::string>> animatorControllers;
 
-    // The game's own expectations.
-    static ContentRequirements Game();
+    // The game's own expectations: its fixed rows, and the rows the activities' content files name
+    // (gacha lists and banners, alchemy recipes, event-shop rods and fish, undersea level monsters).
+    static ContentRequirements Game(const ActivityTables& content);
 };
 
 }  // namespace dg

@@ -33,8 +33,13 @@ public:
         std::int32_t value = 0;
     };
 
-    // Opens or creates the file; a new file gets the schema and the title data seed (an empty
-    // seed path seeds nothing). A file that is not one of ours is left untouched and refused.
+    // SQLite's application id in the header of our databases ("DGBK").
+    static constexpr std::int32_t APPLICATION_ID = 0x4447424B;
+
+    // Opens or creates the file, owner-only (0600) and never through a symbolic link; a new file gets
+    // the schema, the application id and the title data seed (an empty seed path seeds nothing). A
+    // file that is not one of ours (another application id, no schema version of ours, or a table, index,
+    // trigger or view that is not ours) is refused before anything is written to it, and left untouched.
     bool Open(const std::string& path, const std::string& titleDataSeedPath);
     [[nodiscard]] bool IsOpen() const { return m_db.IsOpen(); }
     [[nodiscard]] const std::string& LastError() const { return m_lastError; }
@@ -52,6 +57,23 @@ public:
     bool WriteUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
                        UserDataPermission permission, std::int64_t nowMs);
     bool RemoveUserData(const std::string& playerId, const std::vector<std::string>& keys);
+    // One key's value; nothing when the key is absent or the read failed.
+    std::optional<std::string> UserValue(const std::string& playerId, const std::string& key);
+
+    // --- Grants: collected once, in one transaction, and recorded ---
+    struct Redemption {
+        std::string key;
+        std::int64_t amount = 0;
+        std::int64_t redeemedMs = 0;
+    };
+    // Reads the player's `key`, which must hold a non-zero whole number of magnitude at most
+    // `maxMagnitude`; removes it, records the redemption and answers the amount. A suspended
+    // account ("Pena" is "true") is refused with AccountSuspended; no valid grant (none, 0, not a
+    // whole number, too large) answers NothingToRedeem and leaves the key as it is.
+    BackendOutcome<std::int64_t> RedeemGrant(const std::string& playerId, const std::string& key,
+                                             std::int64_t maxMagnitude, std::int64_t nowMs);
+    // Every redemption of the player, oldest first.
+    std::optional<std::vector<Redemption>> Redemptions(const std::string& playerId);
 
     // --- Title data ---
     std::optional<std::map<std::string, std::string>> TitleData();
@@ -108,7 +130,11 @@ public:
     static std::string RandomHex(std::size_t bytes);
 
 private:
+    enum class Identity { Empty, Ours, Unstamped, Foreign };
+    Identity Identify(std::string& why);
     bool CreateSchema(const std::string& titleDataSeedPath);
+    // Tables added after the first schema, made in files that predate them.
+    bool AddLaterTables();
     bool Fail(std::string_view what);
     std::optional<Account> FindAccount(std::string_view column, std::string_view value);
 

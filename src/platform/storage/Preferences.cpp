@@ -5,7 +5,7 @@
 namespace dg {
 namespace {
 
-constexpr KeyValueDatabase::Format PREFERENCES_FORMAT{0x44475046 /* "DGPF" */, "preferences", true};
+constexpr KeyValueDatabase::Format PREFERENCES_FORMAT{0x44475046 /* "DGPF" */, "preferences"};
 
 }  // namespace
 
@@ -41,6 +41,13 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
 
 bool Preferences::HasKey(std::string_view key) const {
     return m_store->Find(key) != nullptr;
+}
+
+std::optional<std::string> Preferences::DescribeValue(std::string_view key) const {
+    if (key == LOGIN_ID_KEY) {
+        return std::nullopt;
+    }
+    return m_store->Describe(key);
 }
 
 bool Preferences::DeleteAll() {

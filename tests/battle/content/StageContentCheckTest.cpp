@@ -8,7 +8,7 @@
 
 #include "battle/content/BattleContent.h"
 #include "battle/content/BossContent.h"
-#include "core/ContentErrorTestSupport.h"
+#include "core/ContentErrorList.h"
 #include "core/master/MasterStore.h"
 #include "core/master/MasterTables.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
