@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/enums/EN_DUNGEON_MODE.h"
 #include "core/enums/EN_DUNGEON_RULE.h"
+#include "core/enums/EN_MAIN_MAP.h"
 
 namespace dg {
 namespace {
@@ -15,7 +16,7 @@ constexpr int MUGEN = static_cast<int>(EN_DUNGEON_MODE::EN03_MUGEN);
 constexpr int BIG = static_cast<int>(EN_DUNGEON_MODE::EN04_BIG);
 constexpr int WORLD = static_cast<int>(EN_DUNGEON_MODE::EN05_WORLD);
 constexpr int LABO = static_cast<int>(EN_DUNGEON_MODE::EN06_LABO);
-constexpr int WORLDS = 7;  // the main dungeons' worlds on the map
+constexpr int WORLDS = static_cast<int>(EN_MAIN_MAP::NUM);  // the main dungeons' worlds on the map
 
 constexpr int R(EN_DUNGEON_RULE r) {
     return static_cast<int>(r);
