@@ -1,7 +1,6 @@
 #include "battle/controller/GameSceneBuilder.h"
 
 #include <string>
-#include <vector>
 
 #include "battle/content/BattleContent.h"
 #include "battle/content/CombatContent.h"
@@ -12,9 +11,7 @@
 #include "battle/party/DamegeSenser.h"
 #include "battle/party/PLAttackAnimReciver.h"
 #include "core/audio/AudioManager.h"
-#include "core/audio/SoundPlayManager.h"
-#include "core/enums/EN_GAME_SE.h"
-#include "core/enums/EN_SE.h"
+#include "core/ui/SceneParts.h"
 #include "core/ui/ShortMessage.h"
 #include "platform/Platform.h"
 #include "platform/engine/BoxCollider2D.h"
@@ -23,7 +20,6 @@
 #include "platform/engine/Rigidbody2D.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
-#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -31,41 +27,9 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIWindow.h"
-#include "platform/services/IAudioDevice.h"
-#include "platform/services/Services.h"
 
 namespace dg {
 namespace {
-
-// The battle's sounds by index: interface sounds as "SE<n>", battle sounds as "GameSE<n>". A clip the
-// audio device does not know leaves its slot empty, and that sound stays silent.
-std::vector<AudioClipPtr> Clips(const IAudioDevice& device, const std::string& prefix, int count) {
-    std::vector<AudioClipPtr> clips;
-    for (int i = 0; i < count; ++i) {
-        clips.push_back(device.FindClip("Assets/30_Audio/" + prefix + std::to_string(i) + ".mp3"));
-    }
-    return clips;
-}
-
-// The music source, the sound player and the audio manager over them. Audio sources live on the
-// platform's audio device, so a scene built without the platform has no sound at all.
-AudioManager* BuildAudio(Engine& engine) {
-    if (!Platform::Installed()) {
-        return nullptr;
-    }
-    GameObject* root = engine.CreateObject("Audio");
-    auto* audio = root->AddComponent<AudioManager>();
-    auto* music = engine.CreateObject("BGM", root)->AddComponent<AudioSource>();
-    music->SetLoop(true);
-    auto* player = engine.CreateObject("Sound", root)->AddComponent<SoundPlayManager>();
-    player->m_AudioMng = audio;
-    audio->m_BGMAudio = music;
-    audio->SoundPlayManager = player;
-    const IAudioDevice& device = Platform::Svc().Audio();
-    audio->m_SEs = Clips(device, "SE", static_cast<int>(EN_SE::RANKING) + 1);
-    audio->m_GameSEs = Clips(device, "GameSE", static_cast<int>(EN_GAME_SE::EXPLOSION) + 1);
-    return audio;
-}
 
 void BuildMember(Engine& engine, MainGameManager& mng, GameObject& party, GameObject& canvas, int i) {
     ST_GAME_PARTY_UI& ui = mng.m_PartyUI[static_cast<std::size_t>(i)];
@@ -206,7 +170,7 @@ void GameSceneBuilder::Build(Engine& engine) {
         mng->m_MagicEFs[static_cast<std::size_t>(e)] = BattleContent::MagicTemplate(e);
     }
     CombatContent::Install(*mng);
-    mng->m_AudioMng = BuildAudio(engine);
+    mng->m_AudioMng = SceneParts::BuildAudio(engine);
     if (!content.ok) {
         mng->Trace("content-missing " + content.error);
     }
@@ -260,13 +224,7 @@ void GameSceneBuilder::Build(Engine& engine) {
     mng->m_PoseWind = UIBuilder::AddWindow(*canvas, "PoseWind", {0.0f, 0.0f, 800.0f, 600.0f});
     BattleEndScreens::Build(engine, *canvas, *mng);
     // The toast line, last so that it shows over every window.
-    GameObject* toast = UIBuilder::Panel(*canvas, "ShortMes", {0.0f, 300.0f, 1000.0f, 120.0f});
-    auto* mes = toast->AddComponent<ShortMessage>();
-    mes->m_Alp = toast->AddComponent<CanvasGroup>();
-    mes->m_Alp->SetBlocksRaycasts(false);  // a notice never takes a tap meant for the buttons under it
-    mes->m_Mes = UIBuilder::AddText(*toast, "Text", {0.0f, 0.0f, 1000.0f, 120.0f}, "", 36);
-    mes->m_AudioMng = mng->m_AudioMng;
-    mng->m_ShortMes = mes;
+    mng->m_ShortMes = SceneParts::BuildToast(*canvas, mng->m_AudioMng.Get());
 }
 
 void GameSceneBuilder::Register(Engine& engine) {
