@@ -1,14 +1,12 @@
 #include "app/HeadlessApp.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
-#include "battle/BattleRunFile.h"
+#include "battle/controller/BattleRunFile.h"
 #include "core/master/MasterStore.h"
 #include "core/settings/GameSettings.h"
 #include "platform/backend/LocalBackend.h"
@@ -21,6 +19,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/Random.h"
+#include "platform/util/RegularFile.h"
 #include "platform/util/SecureRandom.h"
 #include "scenes/GameScenes.h"
 
@@ -29,7 +28,7 @@ namespace dg {
 HeadlessApp::HeadlessApp(const CommandLine& options)
     : m_options(options),
       m_platform(std::make_unique<GamePlatform>(m_engine.Queue(), options.dataDir.value_or(""),
-                                                options.backendDb.value_or(""))) {
+                                                &SecureRandom::Available, options.backendDb.value_or(""))) {
     if (options.seed) {
         Random::Game().Seed(*options.seed);
     }
@@ -112,14 +111,12 @@ void HeadlessApp::RunSeconds(double seconds) {
 }
 
 int HeadlessApp::RunScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "cannot read scenario " << path << '\n';
+    RegularFile::Result file = RegularFile::Read(path, ScenarioCommand::MAX_SCRIPT_BYTES);
+    if (!file.Ok()) {
+        std::cerr << "cannot read scenario: " << file.error << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = ParseScenario(text.str());
+    auto parsed = ParseScenario(*file.text);
     if (!parsed.Ok()) {
         std::cerr << path << ": " << parsed.error << '\n';
         return 2;

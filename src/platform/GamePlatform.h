@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/util/SecureRandom.h"
+
 namespace dg {
 
+class DataDirLock;
 class LocalBackend;
 class MainThreadQueue;
 class Preferences;
@@ -18,11 +22,18 @@ class Services;
 // tests of game code, over a temporary folder.
 class GamePlatform {
 public:
-    // `dataDir` empty: the usual data folder (see AppPaths). `backendDatabase` empty: the local
-    // backend's database in that folder; another path lets several folders (devices) share one
-    // backend. `error` is set when the folder cannot be made or a store cannot be opened; Ok() then
-    // is false and nothing is installed.
+    static constexpr const char* NO_SECURE_SOURCE =
+        "the system's cryptographic random source cannot be started; the login identifier, the transfer "
+        "password and the device token come only from it, so the game does not start without it";
+
+    // `dataDir` empty: the usual data folder (see AppPaths). The folder is locked for this platform's
+    // lifetime. `backendDatabase` empty: the local backend's database in that folder; another path
+    // lets several folders (devices) share one backend. `error` is set when the cryptographic random
+    // source does not start (`secureSource` asks it; every secret of the game comes from it and from
+    // nowhere else), when the folder cannot be made, another game holds it, one of its files is a
+    // symbolic link or a store cannot be opened; Ok() then is false and nothing is installed.
     GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                 const std::function<bool()>& secureSource = &SecureRandom::Available,
                  const std::filesystem::path& backendDatabase = {});
     ~GamePlatform();
     GamePlatform(const GamePlatform&) = delete;
@@ -45,6 +56,8 @@ public:
 private:
     std::filesystem::path m_dataDir;
     std::string m_error;
+    // Declared before the stores, so it is released only after they closed.
+    std::unique_ptr<DataDirLock> m_lock;
     std::unique_ptr<SaveFile> m_save;
     std::unique_ptr<Preferences> m_prefs;
     std::unique_ptr<LocalBackend> m_backend;

@@ -70,32 +70,51 @@ MasterLoadResult MasterLoader::Load(const std::filesystem::path& masterDir) {
     auto& errors = result.errors;
     auto& tables = result.tables;
 
+    // Rows guard themselves; this catches what a file's outer layer may still throw, so one file's
+    // trouble is that file's error and the other files are read all the same.
+    const auto guarded = [&](const std::string& file, const auto& read) {
+        try {
+            read();
+        } catch (const std::exception& e) {
+            errors.push_back(ContentError{file, "", std::string("cannot be read: ") + e.what()});
+        }
+    };
+
     tables.m_CharInfo.resize(MasterFiles::RARE_KEYS.size());
     tables.m_WeponInfo.resize(MasterFiles::RARE_KEYS.size());
     for (int rare = 0; rare < static_cast<int>(MasterFiles::RARE_KEYS.size()); ++rare) {
         const auto r = static_cast<size_t>(rare);
-        ReadTable(masterDir, MasterFiles::CharFile(rare), tables.m_CharInfo[r], errors);
-        ReadTable(masterDir, MasterFiles::WeponFile(rare), tables.m_WeponInfo[r], errors);
+        const std::string charFile = MasterFiles::CharFile(rare);
+        const std::string weponFile = MasterFiles::WeponFile(rare);
+        guarded(charFile, [&] { ReadTable(masterDir, charFile, tables.m_CharInfo[r], errors); });
+        guarded(weponFile, [&] { ReadTable(masterDir, weponFile, tables.m_WeponInfo[r], errors); });
     }
 
-    json j;
-    if (MasterReader::ReadFile(masterDir / MasterFiles::ITEMS, std::string(MasterFiles::ITEMS), j, errors)) {
-        MasterReader(std::string(MasterFiles::ITEMS), errors).Rows(j, tables.m_ItemInfo, "");
-    }
-    if (MasterReader::ReadFile(masterDir / MasterFiles::MONSTERS, std::string(MasterFiles::MONSTERS), j,
-                               errors)) {
-        MasterReader(std::string(MasterFiles::MONSTERS), errors).Rows(j, tables.m_MonsterInfo, "");
-    }
-    if (MasterReader::ReadFile(masterDir / MasterFiles::PICTURES, std::string(MasterFiles::PICTURES), j,
-                               errors)) {
-        Pictures pictures;
-        MasterReader(std::string(MasterFiles::PICTURES), errors).Record(j, pictures, "", "");
-        tables.m_JobMat = std::move(pictures.m_JobMat);
-        tables.m_RareMat = std::move(pictures.m_RareMat);
-        tables.m_ShopFrame = std::move(pictures.m_ShopFrame);
-        tables.m_ZokuseiSprite = std::move(pictures.m_ZokuseiSprite);
-        tables.m_BuffSprite = std::move(pictures.m_BuffSprite);
-    }
+    const auto rows = [&](std::string_view name, auto& out) {
+        const std::string file(name);
+        guarded(file, [&] {
+            json j;
+            if (MasterReader::ReadFile(masterDir / file, file, j, errors)) {
+                MasterReader(file, errors).Rows(j, out, "");
+            }
+        });
+    };
+    rows(MasterFiles::ITEMS, tables.m_ItemInfo);
+    rows(MasterFiles::MONSTERS, tables.m_MonsterInfo);
+
+    const std::string pictureFile(MasterFiles::PICTURES);
+    guarded(pictureFile, [&] {
+        json j;
+        if (MasterReader::ReadFile(masterDir / pictureFile, pictureFile, j, errors)) {
+            Pictures pictures;
+            MasterReader(pictureFile, errors).Record(j, pictures, "", "");
+            tables.m_JobMat = std::move(pictures.m_JobMat);
+            tables.m_RareMat = std::move(pictures.m_RareMat);
+            tables.m_ShopFrame = std::move(pictures.m_ShopFrame);
+            tables.m_ZokuseiSprite = std::move(pictures.m_ZokuseiSprite);
+            tables.m_BuffSprite = std::move(pictures.m_BuffSprite);
+        }
+    });
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -28,7 +29,8 @@ public:
     MasterReader(std::string file, std::vector<ContentError>& errors)
         : m_file(std::move(file)), m_errors(errors) {}
 
-    // Reads and parses one file; a missing file or broken JSON is one error for the whole file.
+    // Reads and parses one file; a missing file is one error for the whole file, broken JSON one error
+    // at the entry where the text stops making sense.
     static bool ReadFile(const std::filesystem::path& path, const std::string& file, json& out,
                          std::vector<ContentError>& errors);
 
@@ -90,7 +92,18 @@ public:
                                     std::to_string(i) + " (was a row added or removed above it?)");
                 }
             }
-            Record(row, out[i], entry, "");
+            Guarded(entry, [&] { Record(row, out[i], entry, ""); });
+        }
+    }
+
+    // Runs one entry's reading; whatever it throws is that entry's error, and the next entry is
+    // still read.
+    template <class F>
+    void Guarded(const std::string& entry, F&& read) {
+        try {
+            read();
+        } catch (const std::exception& e) {
+            Fail(entry, std::string("cannot be read: ") + e.what());
         }
     }
 
@@ -158,7 +171,12 @@ private:
             if (!v.is_number()) {
                 return Fail(entry, field + ": expected a number, found " + v.dump());
             }
-            out = static_cast<float>(v.get<double>());
+            // A double past the float range has no float to become.
+            const double d = v.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+                return Fail(entry, field + ": " + v.dump() + " is out of range");
+            }
+            out = static_cast<float>(d);
         } else if constexpr (std::is_same_v<M, std::string>) {
             if (!v.is_string()) {
                 return Fail(entry, field + ": expected a text, found " + v.dump());

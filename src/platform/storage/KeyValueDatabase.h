@@ -26,7 +26,7 @@ namespace dg {
 // Single-threaded, like the game code that calls it.
 class KeyValueDatabase {
 public:
-    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string, std::vector<std::uint8_t>>;
     struct Row {
         int tag = 0;
         Value value;
@@ -36,7 +36,6 @@ public:
     struct Format {
         std::int32_t applicationId = 0;
         const char* label = "";
-        bool ownerOnly = false;  // file and its sidecars kept at 0600, also re-applied on every open
     };
 
     KeyValueDatabase(std::filesystem::path path, Format format, StorageDiagnosticHook onDiagnostic);
@@ -71,10 +70,14 @@ public:
     bool DeleteFile();
     // A consistent image of the whole database, WAL content included.
     std::optional<std::vector<std::uint8_t>> Serialize();
-    // Replaces the file with `bytes` once they have been verified as one of our files.
-    bool ReplaceWith(const std::vector<std::uint8_t>& bytes);
+    // Replaces the file with `bytes` once they have been verified as one of our files; more than
+    // `maxBytes` is refused before anything is written.
+    bool ReplaceWith(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes);
 
     void ReportDecodeFailure(std::string_view key, std::string_view why);
+    // A set refused before it reached the file (its value cannot be stored); it fails an open batch,
+    // as a failed write does.
+    void ReportWriteFailure(std::string_view key, std::string_view why);
     [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
 
 private:
@@ -92,7 +95,6 @@ private:
     Verdict Inspect(sqlite::Database& db, bool thorough, std::string& why) const;
     bool MoveAside(const std::string& why);
     void Close();
-    void ApplyOwnerOnly() const;
     void Report(StorageDiagnostic::Kind kind, std::string_view key, std::string message);
 
     std::filesystem::path m_path;

@@ -1,17 +1,32 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/storage/RecordFields.h"
 #include "platform/storage/Sqlite.h"
 #include "platform/storage/StorageDiagnostic.h"
 
 namespace dg::test {
+
+// A small saved record, for the tests of records inside records and lists.
+struct Stamp {
+    int type = 0;
+    bool get = false;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("type", &Stamp::type), Field("get", &Stamp::get));
+    }
+    bool operator==(const Stamp&) const = default;
+};
 
 // A fresh folder per test, removed with everything in it afterwards.
 class TempDir {
@@ -63,10 +78,39 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The permission bits of a file, not following a link; 0 when there is no file.
+inline unsigned FileMode(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A permissive umask for the holder's lifetime, so that only the store itself can make a file
+// owner-only.
+struct OpenUmask {
+    mode_t previous = ::umask(0);
+    OpenUmask() = default;
+    OpenUmask(const OpenUmask&) = delete;
+    OpenUmask& operator=(const OpenUmask&) = delete;
+    ~OpenUmask() { ::umask(previous); }
+};
+
 // Runs SQL on a file behind the store's back, as damage or another program would.
 inline bool RunSql(const std::filesystem::path& path, const std::string& sql) {
     sqlite::Database db;
     return db.Open(path.string(), true) && db.Exec(sql);
+}
+
+// The first column of the first row of a query run behind the store's back, or nothing.
+inline std::optional<std::int64_t> QueryInt(const std::filesystem::path& path, const std::string& sql) {
+    sqlite::Database db;
+    if (!db.Open(path.string(), false)) {
+        return std::nullopt;
+    }
+    sqlite::Statement st = db.Prepare(sql);
+    if (!st.Step()) {
+        return std::nullopt;
+    }
+    return st.Int(0);
 }
 
 }  // namespace dg::test
