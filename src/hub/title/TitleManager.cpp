@@ -528,6 +528,10 @@ void TitleManager::BTN_Twitter() {
 }
 
 void TitleManager::BTN_DeleteData() {
+    // An import still pending goes with the data, its waiting copy of another save included.
+    if (m_ImportJournal) {
+        m_ImportJournal->DropPendingImport();
+    }
     Platform::Save().DeleteFile();
     // The login identifier goes with every other preference, so the next login makes a new account.
     Platform::Prefs().DeleteAll();

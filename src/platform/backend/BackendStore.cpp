@@ -425,17 +425,7 @@ BackendOutcome<BackendDone> BackendStore::RelinkLogin(const std::string& playerI
     if (!retire.Run() || !link.Run()) {
         return internal("relink login");
     }
-    auto write = m_db.Prepare(
-        "INSERT INTO user_data(player_id, key, value, permission, updated_ms) VALUES(?, ?, ?, 0, ?) "
-        "ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value, permission = 0, "
-        "updated_ms = excluded.updated_ms");
-    for (const auto& [key, value] : data) {
-        write.Reset();
-        if (!write.Bind(1, playerId).Bind(2, key).Bind(3, value).Bind(4, nowMs).Run()) {
-            return internal("relink login");
-        }
-    }
-    if (!tx.Commit()) {
+    if (!PutUserData(playerId, data, UserDataPermission::Private, nowMs) || !tx.Commit()) {
         return internal("relink login");
     }
     return Out::Success(BackendDone{});
@@ -474,9 +464,14 @@ std::optional<std::map<std::string, UserDataRecord>> BackendStore::UserData(cons
 bool BackendStore::WriteUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
                                  UserDataPermission permission, std::int64_t nowMs) {
     sqlite::Transaction tx(m_db);
-    if (!tx.Began()) {
+    if (!tx.Began() || !PutUserData(playerId, data, permission, nowMs) || !tx.Commit()) {
         return Fail("write user data");
     }
+    return true;
+}
+
+bool BackendStore::PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                               UserDataPermission permission, std::int64_t nowMs) {
     auto s = m_db.Prepare(
         "INSERT INTO user_data(player_id, key, value, permission, updated_ms) VALUES(?, ?, ?, ?, ?) "
         "ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value, permission = excluded.permission, "
@@ -486,10 +481,10 @@ bool BackendStore::WriteUserData(const std::string& playerId, const std::map<std
         s.Bind(1, playerId).Bind(2, key).Bind(3, value);
         s.Bind(4, permission == UserDataPermission::Public ? 1 : 0).Bind(5, nowMs);
         if (!s.Run()) {
-            return Fail("write user data");
+            return false;
         }
     }
-    return tx.Commit() || Fail("write user data");
+    return true;
 }
 
 bool BackendStore::RemoveUserData(const std::string& playerId, const std::vector<std::string>& keys) {

@@ -146,6 +146,9 @@ private:
     // Tables added after the first schema, made in files that predate them.
     bool AddLaterTables();
     bool Fail(std::string_view what);
+    // The rows of WriteUserData, inside the caller's transaction.
+    bool PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                     UserDataPermission permission, std::int64_t nowMs);
     std::optional<Account> FindAccount(std::string_view column, std::string_view value);
 
     sqlite::Database m_db;

@@ -113,5 +113,16 @@ TEST(TitleImportLogin, APendingImportWaitsOutANetworkFailure) {
     EXPECT_EQ(t.Mng().m_CustumID, "PENDINGPENDING01");
 }
 
+TEST(TitleImportLogin, DeletingTheDataDropsAPendingImport) {
+    TitleScene t;
+    auto journal = std::make_shared<FakeJournal>();
+    t.Open([&](TitleManager& m) { m.m_ImportJournal = journal; });
+    ASSERT_TRUE(t.RunUntil([&] { return t.WindowOn("GildSettingWind"); }));
+    journal->pending = "PENDINGPENDING01";
+    t.Mng().BTN_DeleteData();
+    EXPECT_EQ(journal->dropped, 1);
+    EXPECT_FALSE(journal->pending);
+}
+
 }  // namespace
 }  // namespace dg::test
