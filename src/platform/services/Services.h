@@ -7,6 +7,7 @@ namespace dg {
 
 class AnalyticsRecorder;
 class DeviceInfo;
+class DisplaySettings;
 class IAnalytics;
 class IAudioDevice;
 class IClipboard;
@@ -41,6 +42,7 @@ public:
     [[nodiscard]] IKeyboard& Keyboard() const { return *m_keyboard; }
     [[nodiscard]] ILinkOpener& Links() const { return *m_links; }
     [[nodiscard]] DeviceInfo& Device() const { return *m_device; }
+    [[nodiscard]] DisplaySettings& Display() const { return *m_display; }
 
     void UseAudio(IAudioDevice* audio);
     void UseAds(IRewardedAds* ads);
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<ScriptedKeyboard> m_scriptedKeyboard;
     std::unique_ptr<LinkRecorder> m_linkRecorder;
     std::unique_ptr<DeviceInfo> m_device;
+    std::unique_ptr<DisplaySettings> m_display;
 
     IAudioDevice* m_audio = nullptr;
     IRewardedAds* m_ads = nullptr;
