@@ -133,6 +133,19 @@ protected:
         Run(3.0);
     }
 
+    // Presses the button at `path` in the next frame; false when the press did not go through.
+    bool Tap(const std::string& path) {
+        engine.GetInput().ClearPressResults();
+        engine.GetInput().QueuePress(path);
+        Step();
+        const auto& results = engine.GetInput().PressResults();
+        return !results.empty() && results.back().status == Input::PressStatus::Pressed;
+    }
+    void Back() {
+        engine.GetInput().QueueBackKey();
+        Step();
+    }
+
     RadyManager& Mng() { return *mng; }
     SaveFile& Save() { return platform->Save(); }
     Preferences& Prefs() { return platform->Prefs(); }
