@@ -29,7 +29,8 @@ ACCOUNT is an account's login identifier, or player:PLAYER_ID.
   title-set KEY VALUE                      set title data (HikitugiMente, AndroidVersion, RankMente,
                                            RankVer, GatyaMaster, SPGatya, ...)
   title-del KEY                            remove title data
-  user-list ACCOUNT                        show an account's user data, operator keys included
+  user-list ACCOUNT                        show an account's user data, operator keys included,
+                                           and the grants it redeemed
   user-set ACCOUNT KEY VALUE [--public]    set user data; any key, operator keys included
                                            (Pena = true suspends, Hoten = N grants N gems, -N gold)
   user-del ACCOUNT KEY                     remove user data
@@ -288,6 +289,13 @@ private:
         for (const auto& [key, record] : *data) {
             m_out << key << " = " << record.value
                   << (record.permission == UserDataPermission::Public ? "  (public)" : "  (private)") << "\n";
+        }
+        auto redeemed = m_store.Redemptions(account->playerId);
+        if (!redeemed) {
+            return Done(false);
+        }
+        for (const auto& r : *redeemed) {
+            m_out << "redeemed " << r.key << " " << r.amount << " at " << FormatUtc(r.redeemedMs) << "\n";
         }
         return 0;
     }

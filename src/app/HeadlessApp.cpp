@@ -10,10 +10,12 @@
 #include "app/TreeDump.h"
 #include "battle/BattleRunFile.h"
 #include "core/master/MasterStore.h"
+#include "core/settings/GameSettings.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/services/QuitRecorder.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Preferences.h"
@@ -52,6 +54,9 @@ bool HeadlessApp::Boot() {
             m_bootErrors.push_back(e.ToString());
         }
         return false;
+    }
+    for (const auto& e : GameSettings::Shipped().errors) {
+        m_bootErrors.push_back(e.ToString());
     }
     for (const auto& e :
          AnimatorControllerRegistry::Shared().LoadFolder(AnimatorControllerRegistry::DefaultFolder())) {
@@ -100,7 +105,7 @@ void HeadlessApp::StepFrame(double realDelta) {
 
 void HeadlessApp::RunSeconds(double seconds) {
     const double frame = 1.0 / 60.0;
-    for (double t = 0.0; t + 1e-9 < seconds; t += frame) {
+    for (double t = 0.0; t + 1e-9 < seconds && !QuitRequested(); t += frame) {
         StepFrame(frame);
     }
 }
@@ -120,6 +125,9 @@ int HeadlessApp::RunScript(const std::string& path) {
     }
     ScenarioRunner runner(*this, std::cout);
     int code = runner.Run(parsed.commands);
+    if (QuitRequested()) {
+        std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";
+    }
     if (code == 0) {
         std::cout << "scenario passed: " << parsed.commands.size() << " commands, " << runner.ElapsedSeconds()
                   << " s simulated\n";
@@ -139,6 +147,14 @@ std::optional<std::string> HeadlessApp::ReadText(const GameObject& object) {
 
 std::optional<std::string> HeadlessApp::ReadSave(const std::string& key) {
     return m_platform->Save().DescribeValue(key);
+}
+
+std::optional<std::string> HeadlessApp::ReadPref(const std::string& key) {
+    return m_platform->Prefs().DescribeValue(key);
+}
+
+bool HeadlessApp::QuitRequested() {
+    return m_platform->Svc().Quits().QuitRequested();
 }
 
 bool HeadlessApp::TypeIntoKeyboard(const std::string& text, std::string& error) {

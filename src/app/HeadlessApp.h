@@ -31,6 +31,8 @@ public:
     void StepFrame(double realDelta) override;
     std::optional<std::string> ReadText(const GameObject& object) override;
     std::optional<std::string> ReadSave(const std::string& key) override;
+    std::optional<std::string> ReadPref(const std::string& key) override;
+    bool QuitRequested() override;
     bool TypeIntoKeyboard(const std::string& text, std::string& error) override;
     bool MoveServerClock(double hours, std::string& error) override;
     std::string DumpTree(const std::string& path) override;

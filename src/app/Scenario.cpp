@@ -1,7 +1,10 @@
 #include "app/Scenario.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/storage/Preferences.h"
 
 namespace dg {
 namespace {
@@ -52,7 +55,102 @@ std::optional<std::size_t> ParseCondition(const std::vector<std::string>& w, std
     return std::nullopt;
 }
 
+// A save key and the steps after it: "KeyParty[0][3]" is KeyParty and "[0][3]". The steps must be
+// ".length", "[INDEX]" (up to MAX_SELECTOR_INDEX) or ".FIELD" (a letter or '_', then letters, digits
+// and '_').
+constexpr std::size_t MAX_SELECTOR_INDEX = 1'000'000;
+
+bool IsWordChar(char c, bool first) {
+    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (!first && c >= '0' && c <= '9');
+}
+
+bool SplitSaveKey(const std::string& word, std::string& key, std::string& selector, std::string& error) {
+    const std::size_t cut = word.find_first_of(".[");
+    key = word.substr(0, cut);
+    selector = cut == std::string::npos ? std::string() : word.substr(cut);
+    if (key.empty()) {
+        error = "expected a save key before '" + selector + "'";
+        return false;
+    }
+    for (std::size_t i = 0; i < selector.size();) {
+        if (selector[i] == '[') {
+            const std::size_t close = selector.find(']', i);
+            const std::string digits =
+                close == std::string::npos ? "" : selector.substr(i + 1, close - i - 1);
+            std::size_t index = 0;
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
+                index > MAX_SELECTOR_INDEX) {
+                error = "expected [INDEX] with an index from 0 to " + std::to_string(MAX_SELECTOR_INDEX) +
+                        " in '" + word + "'";
+                return false;
+            }
+            i = close + 1;
+        } else if (selector[i] == '.' && i + 1 < selector.size() && IsWordChar(selector[i + 1], true)) {
+            i += 2;
+            while (i < selector.size() && IsWordChar(selector[i], false)) {
+                ++i;
+            }
+        } else {
+            error = "expected .length, [INDEX] or .FIELD in '" + word + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+std::optional<std::string> SelectInSavedValue(const std::string& valueText, const std::string& selector,
+                                              std::string& error) {
+    nlohmann::json value = nlohmann::json::parse(valueText, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) {
+        error = "the saved value is not a list, grid or record";
+        return std::nullopt;
+    }
+    std::size_t i = 0;
+    while (i < selector.size()) {
+        if (selector[i] == '[') {
+            const std::size_t close = selector.find(']', i);
+            const std::string digits = selector.substr(i + 1, close == std::string::npos ? 0 : close - i - 1);
+            std::size_t index = 0;
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            if (close == std::string::npos || ec != std::errc() || end != digits.data() + digits.size()) {
+                error = "malformed index in " + selector;
+                return std::nullopt;
+            }
+            if (!value.is_array() || index >= value.size()) {
+                error = "no element " + selector.substr(0, close + 1) + " (" +
+                        (value.is_array() ? std::to_string(value.size()) + " elements" : "not a list") + ")";
+                return std::nullopt;
+            }
+            value = nlohmann::json(value[index]);
+            i = close + 1;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < selector.size() && selector[end] != '.' && selector[end] != '[') {
+            ++end;
+        }
+        const std::string field = selector.substr(i + 1, end - i - 1);
+        if (field == "length" && value.is_array()) {
+            value = value.size();
+        } else if (value.is_object() && value.contains(field)) {
+            value = nlohmann::json(value[field]);
+        } else {
+            error = "no " + selector.substr(0, end) + " in the saved value";
+            return std::nullopt;
+        }
+        i = end;
+    }
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_null()) {
+        return "(absent)";
+    }
+    return value.dump();
+}
 
 std::optional<std::vector<std::string>> TokenizeScenarioLine(std::string_view line) {
     std::vector<std::string> words;
@@ -153,6 +251,19 @@ ScenarioParseResult ParseScenario(std::string_view text) {
                     return fail("expected: expect save KEY == VALUE");
                 }
                 cmd.kind = K::ExpectSave;
+                if (!SplitSaveKey(w[2], cmd.path, cmd.selector, error)) {
+                    return fail(error);
+                }
+                cmd.value = w[4];
+            } else if (verb == "expect" && w.size() >= 2 && w[1] == "pref") {
+                if (w.size() != 5 || w[3] != "==") {
+                    return fail("expected: expect pref KEY == VALUE");
+                }
+                if (w[2] == Preferences::LOGIN_ID_KEY) {
+                    // It logs the account in: a scenario never reads it out, passing or failing.
+                    return fail("the login identifier is never read by a scenario");
+                }
+                cmd.kind = K::ExpectPref;
                 cmd.path = w[2];
                 cmd.value = w[4];
             } else {

@@ -20,6 +20,11 @@ namespace dg {
 //   server-clock HOURS                  move the local backend's clock by that many hours
 //   expect CONDITION                    fail the scenario unless it holds now
 //   expect save KEY == VALUE            compare a saved value's text form
+//   expect save KEY.PATH == VALUE       the same for a part of a saved list, grid or record list:
+//                                       PATH is .length, [INDEX] and .FIELD steps, as in
+//                                       KeyChar.length, KeyParty[0][3], KeyChar[1].m_LV; an absent
+//                                       grid cell reads (absent)
+//   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
 //   dump [PATH]                         print the object tree (texts and active flags)
 //
 // CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V"
@@ -36,6 +41,7 @@ struct ScenarioCommand {
         ServerClock,
         Expect,
         ExpectSave,
+        ExpectPref,
         Dump
     };
     enum class Condition { None, Active, Inactive, TextEquals, TextContains };
@@ -45,7 +51,8 @@ struct ScenarioCommand {
     double number = 0.0;  // seconds, hours or frame delta
     double timeout = 10.0;
     Condition condition = Condition::None;
-    std::string path;  // object path, or save key for ExpectSave
+    std::string path;      // object path, or the key for ExpectSave and ExpectPref
+    std::string selector;  // ExpectSave: the steps into the value after the key (".length", "[0][3]")
     std::string value;
     std::string source;  // the line as written, for messages
 };
@@ -57,6 +64,11 @@ struct ScenarioParseResult {
 };
 
 ScenarioParseResult ParseScenario(std::string_view text);
+
+// The parts of a saved value a selector reaches: walks ".length", "[N]" and ".FIELD" steps through
+// the value's JSON text. Nothing (with `error` set) when a step does not fit the value.
+std::optional<std::string> SelectInSavedValue(const std::string& valueText, const std::string& selector,
+                                              std::string& error);
 
 // Splits a line into words; double-quoted words may hold spaces and the escapes \" \\ \n.
 // Returns nullopt on an unterminated quote.

@@ -23,6 +23,10 @@ public:
     // The text form of a saved value, nullopt when the key is absent.
     virtual std::optional<std::string> ReadSave(const std::string& key) = 0;
     // Types into the open on-screen keyboard and submits; false with a reason when none is open.
+    // The text form of a preference, nullopt when absent. The login identifier is never answered.
+    virtual std::optional<std::string> ReadPref(const std::string& /*key*/) { return std::nullopt; }
+    // The game asked to quit (its quit button); no frame runs after that.
+    virtual bool QuitRequested() { return false; }
     virtual bool TypeIntoKeyboard(const std::string& text, std::string& error) = 0;
     virtual bool MoveServerClock(double hours, std::string& error) = 0;
     // The object tree below `path` (the whole scene when empty), with texts and active flags.

@@ -95,13 +95,20 @@ bool ScenarioRunner::Holds(const ScenarioCommand& cmd, std::string& why) {
 bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
     using K = ScenarioCommand::Kind;
     Engine& engine = m_host.GetEngine();
+    // Once the game has quit no frame runs; what it saved can still be read.
+    const bool needsFrames = cmd.kind != K::Expect && cmd.kind != K::ExpectSave &&
+                             cmd.kind != K::ExpectPref && cmd.kind != K::Dump && cmd.kind != K::FrameDelta &&
+                             cmd.kind != K::ServerClock;
+    if (needsFrames && m_host.QuitRequested()) {
+        return Fail(cmd, "the game has quit");
+    }
     switch (cmd.kind) {
         case K::FrameDelta:
             m_frameDelta = cmd.number;
             return true;
         case K::Wait: {
             double until = m_elapsed + cmd.number;
-            while (m_elapsed + 1e-9 < until) {
+            while (m_elapsed + 1e-9 < until && !m_host.QuitRequested()) {
                 Frame();
             }
             return true;
@@ -112,6 +119,9 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
             while (!Holds(cmd, why)) {
                 if (m_elapsed + 1e-9 >= deadline) {
                     return Fail(cmd, "timed out after " + std::to_string(cmd.timeout) + " s: " + why);
+                }
+                if (m_host.QuitRequested()) {
+                    return Fail(cmd, "the game quit while waiting: " + why);
                 }
                 Frame();
             }
@@ -162,14 +172,24 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
             }
             return true;
         }
-        case K::ExpectSave: {
-            auto value = m_host.ReadSave(cmd.path);
+        case K::ExpectSave:
+        case K::ExpectPref: {
+            const bool save = cmd.kind == K::ExpectSave;
+            auto value = save ? m_host.ReadSave(cmd.path) : m_host.ReadPref(cmd.path);
             if (!value) {
-                return Fail(cmd, "expectation failed: no saved value under " + cmd.path);
+                return Fail(cmd, std::string("expectation failed: no ") +
+                                     (save ? "saved value" : "preference") + " under " + cmd.path);
+            }
+            if (!cmd.selector.empty()) {
+                std::string error;
+                value = SelectInSavedValue(*value, cmd.selector, error);
+                if (!value) {
+                    return Fail(cmd, "expectation failed: " + cmd.path + ": " + error);
+                }
             }
             if (*value != cmd.value) {
-                return Fail(cmd, "expectation failed: " + cmd.path + " is " + QuoteForMessage(*value) +
-                                     ", expected " + QuoteForMessage(cmd.value));
+                return Fail(cmd, "expectation failed: " + cmd.path + cmd.selector + " is " +
+                                     QuoteForMessage(*value) + ", expected " + QuoteForMessage(cmd.value));
             }
             return true;
         }

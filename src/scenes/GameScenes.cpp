@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "battle/GameSceneBuilder.h"
+#include "hub/title/TitleSceneBuilder.h"
 #include "platform/engine/Engine.h"
 #include "scenes/HomeScene.h"
 
@@ -16,11 +17,14 @@ void RegisterGameScenes(Engine& engine) {
     // usable until then.
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
     GameSceneBuilder::Register(engine);
+    TitleSceneBuilder::Register(engine);
     HomeScene::Register(engine);
 }
 
 std::string FirstSceneName(const Engine& engine) {
-    return const_cast<Engine&>(engine).Scenes().Has("Title") ? "Title" : EMPTY_SCENE;
+    return const_cast<Engine&>(engine).Scenes().Has(TitleSceneBuilder::SCENE_NAME)
+               ? TitleSceneBuilder::SCENE_NAME
+               : EMPTY_SCENE;
 }
 
 }  // namespace dg

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/MainThreadQueue.h"
 
@@ -66,6 +68,16 @@ TEST_F(BackendToolTest, SetsOperatorFlagsTheClientCanReadButNotWrite) {
 
     ASSERT_EQ(Run({"user-list", "PLAYER-ONE"}), 0);
     EXPECT_NE(m_out.str().find("Pena = true  (private)"), std::string::npos) << m_out.str();
+
+    // A redemption the account made shows in its listing.
+    ASSERT_EQ(Run({"user-set", "PLAYER-ONE", "Pena", "false"}), 0);
+    device->ExecuteFunction(RequestOwner::Unbound(), std::string(LocalBackend::REDEEM_HOTEN), {}, nullptr,
+                            nullptr);
+    m_queue.Drain();
+    ASSERT_EQ(Run({"user-list", "PLAYER-ONE"}), 0);
+    EXPECT_EQ(m_out.str().find("Hoten ="), std::string::npos) << m_out.str();
+    EXPECT_NE(m_out.str().find("redeemed Hoten -1000 at "), std::string::npos) << m_out.str();
+    ASSERT_EQ(Run({"user-set", "PLAYER-ONE", "Pena", "true"}), 0);
     ASSERT_EQ(Run({"user-del", "PLAYER-ONE", "Pena"}), 0);
     EXPECT_EQ(device->Store().UserData(device->Session()->playerId)->count("Pena"), 0u);
 }

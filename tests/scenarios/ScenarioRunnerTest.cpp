@@ -40,6 +40,8 @@ class BareHost : public ScenarioHost {
 public:
     Engine engine;
     std::map<std::string, std::string> save;
+    std::map<std::string, std::string> prefs;
+    bool quit = false;
 
     Engine& GetEngine() override { return engine; }
     void StepFrame(double dt) override { engine.Step(dt); }
@@ -53,6 +55,11 @@ public:
         auto it = save.find(key);
         return it == save.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
+    std::optional<std::string> ReadPref(const std::string& key) override {
+        auto it = prefs.find(key);
+        return it == prefs.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    bool QuitRequested() override { return quit; }
     bool TypeIntoKeyboard(const std::string&, std::string& error) override {
         error = "no keyboard";
         return false;
@@ -75,6 +82,9 @@ protected:
         host.engine.CreateObject("Button", canvas)->AddComponent<CountButton>();
         host.engine.CreateObject("Panel", canvas)->SetActive(false);
         host.save["KeyGold"] = "100";
+        host.save["KeyChar"] = R"([{"m_ID":"a1b2","m_LV":12},{"m_ID":"c3d4","m_LV":1}])";
+        host.save["KeyParty"] = R"([["a1b2",null,"null","c3d4"],[null,null,null,null]])";
+        host.prefs["KeyFirst"] = "false";
     }
 
     int Run(const std::string& script) {
@@ -86,6 +96,19 @@ protected:
         return code;
     }
     std::string failure;
+
+    // Each script fails, and its failure names what it should.
+    struct Failing {
+        const char* script;
+        const char* mentions;
+    };
+    template <std::size_t N>
+    void ExpectFailures(const Failing (&cases)[N]) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(Run(c.script), 1) << c.script;
+            EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.script << " -> " << failure;
+        }
+    }
 };
 
 TEST_F(ScenarioRunnerTest, PassingScriptDrivesTapsWaitsAndExpectations) {
@@ -102,11 +125,7 @@ TEST_F(ScenarioRunnerTest, PassingScriptDrivesTapsWaitsAndExpectations) {
 }
 
 TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
-    struct Case {
-        const char* script;
-        const char* mentions;
-    };
-    const Case cases[] = {
+    const Failing cases[] = {
         {"expect text Canvas/Label == \"5\"",
          "line 1 (expect text Canvas/Label == \"5\"): expectation failed: text is \"0\""},
         {"wait 0.1\nwait-until text Canvas/Label contains \"9\" timeout 0.2", "line 2"},
@@ -117,9 +136,39 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
         {"expect save KeyGems == 5", "no saved value under KeyGems"},
         {"type \"abc\"", "no keyboard"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Run(c.script), 1) << c.script;
-        EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.script << " -> " << failure;
+    ExpectFailures(cases);
+}
+
+TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {
+    EXPECT_EQ(Run("expect save KeyChar.length == 2\n"
+                  "expect save KeyChar[1].m_ID == c3d4\n"
+                  "expect save KeyChar[0].m_LV == 12\n"
+                  "expect save KeyParty[0][3] == c3d4\n"
+                  "expect save KeyParty[0][2] == null\n"
+                  "expect save KeyParty[0][1] == (absent)\n"
+                  "expect save KeyParty[1].length == 4\n"
+                  "expect pref KeyFirst == false\n"),
+              0)
+        << failure;
+    const Failing cases[] = {
+        {"expect save KeyChar.length == 3", "KeyChar.length is \"2\", expected \"3\""},
+        {"expect save KeyChar[2].m_ID == x", "no element [2] (2 elements)"},
+        {"expect save KeyParty[0][3][0] == x", "not a list"},
+        {"expect save KeyChar[0].m_Nope == x", "no [0].m_Nope"},
+        {"expect save KeyGold.length == 1", "no .length"},
+        {"expect save KeyGold[0] == 1", "not a list"},
+        {"expect pref KeyFirst == true", "KeyFirst is \"false\", expected \"true\""},
+        {"expect pref KeyNever == true", "no preference under KeyNever"},
+    };
+    ExpectFailures(cases);
+}
+
+TEST_F(ScenarioRunnerTest, AfterTheGameQuitsOnlyExpectationsRun) {
+    host.quit = true;
+    EXPECT_EQ(Run("expect save KeyGold == 100\nexpect pref KeyFirst == false\n"), 0) << failure;
+    for (const char* script : {"wait 1", "tap Canvas/Button", "back", "wait-until active Canvas/Panel"}) {
+        EXPECT_EQ(Run(script), 1) << script;
+        EXPECT_NE(failure.find("the game has quit"), std::string::npos) << script << " -> " << failure;
     }
 }
 
@@ -131,6 +180,15 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"type \"open", "unterminated quote"},
         {"frame-delta 0", "frame-delta must be positive"},
         {"expect save K 5", "expect save KEY == VALUE"},
+        {"expect pref K 5", "expect pref KEY == VALUE"},
+        {"expect pref CUSTOM_ID_SAVE_KEY == x", "the login identifier is never read"},
+        {"expect save KeyParty[a] == x", "expected [INDEX]"},
+        {"expect save KeyParty[1000001] == x", "index from 0 to 1000000"},
+        {"expect save KeyParty[-1] == x", "expected [INDEX]"},
+        {"expect save KeyParty[0 == x", "expected [INDEX]"},
+        {"expect save KeyChar..length == x", "expected .length, [INDEX] or .FIELD"},
+        {"expect save KeyChar.9 == x", "expected .length, [INDEX] or .FIELD"},
+        {"expect save [0] == x", "expected a save key"},
     };
     for (const auto& [script, error] : cases) {
         auto r = ParseScenario(script);

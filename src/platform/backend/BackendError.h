@@ -28,6 +28,10 @@ enum class BackendErrorCode : int {
     FunctionFailed = 1911,
     AlreadyFriends = 1912,
     NotFriends = 1913,
+    // The account is suspended: every write and grant is refused, reads still answer.
+    AccountSuspended = 1914,
+    // A redemption found no valid grant to hand out.
+    NothingToRedeem = 1915,
 };
 
 struct BackendError {

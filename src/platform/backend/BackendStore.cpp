@@ -59,6 +59,11 @@ CREATE TABLE uploads(
     put INTEGER NOT NULL DEFAULT 0,
     bytes BLOB,
     PRIMARY KEY(entity_id, name));
+CREATE TABLE redemptions(
+    player_id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    redeemed_ms INTEGER NOT NULL);
 INSERT INTO meta(key, value) VALUES('schema', '1');
 INSERT INTO meta(key, value) VALUES('clock_offset_ms', '0');
 )sql";
@@ -83,6 +88,28 @@ BackendStore::Account ReadAccount(const sqlite::Statement& s) {
 }
 
 constexpr const char* ACCOUNT_COLUMNS = "player_id, entity_id, display_name, created_ms, last_login_ms";
+
+constexpr const char* LATER_TABLES = R"sql(
+CREATE TABLE IF NOT EXISTS redemptions(
+    player_id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    redeemed_ms INTEGER NOT NULL);
+)sql";
+
+// A whole number in plain decimal ("30", "-1000", "+5"), nothing else: no spaces, no fraction, no
+// exponent, nothing past 64 bits.
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -142,7 +169,15 @@ bool BackendStore::Open(const std::string& path, const std::string& titleDataSee
         m_db.Close();
         return false;
     }
+    if (!AddLaterTables()) {
+        m_db.Close();
+        return false;
+    }
     return true;
+}
+
+bool BackendStore::AddLaterTables() {
+    return m_db.Exec(LATER_TABLES) || Fail("add tables");
 }
 
 bool BackendStore::CreateSchema(const std::string& titleDataSeedPath) {
@@ -304,6 +339,62 @@ bool BackendStore::RemoveUserData(const std::string& playerId, const std::vector
         }
     }
     return tx.Commit() || Fail("remove user data");
+}
+
+std::optional<std::string> BackendStore::UserValue(const std::string& playerId, const std::string& key) {
+    auto s = m_db.Prepare("SELECT value FROM user_data WHERE player_id = ? AND key = ?");
+    s.Bind(1, playerId).Bind(2, key);
+    if (!s.Step()) {
+        return std::nullopt;
+    }
+    return s.Text(0);
+}
+
+BackendOutcome<std::int64_t> BackendStore::RedeemGrant(const std::string& playerId, const std::string& key,
+                                                       std::int64_t maxMagnitude, std::int64_t nowMs) {
+    using Out = BackendOutcome<std::int64_t>;
+    auto internal = [this](std::string_view what) {
+        Fail(what);
+        return Out::Failure(BackendErrorCode::Internal, m_lastError);
+    };
+    // Read, check, remove and record under one write lock: two devices redeeming at once cannot
+    // both see the grant. Every way out but the commit rolls back.
+    sqlite::Transaction tx(m_db);
+    if (!tx.Began()) {
+        return internal("redeem grant");
+    }
+    if (UserValue(playerId, "Pena") == std::optional<std::string>("true")) {
+        return Out::Failure(BackendErrorCode::AccountSuspended, "the account is suspended");
+    }
+    const std::optional<std::string> text = UserValue(playerId, key);
+    const std::optional<std::int64_t> amount = text ? WholeNumber(*text) : std::nullopt;
+    if (!amount || *amount == 0 || *amount > maxMagnitude || *amount < -maxMagnitude) {
+        return Out::Failure(BackendErrorCode::NothingToRedeem, "no grant to redeem");
+    }
+    auto remove = m_db.Prepare("DELETE FROM user_data WHERE player_id = ? AND key = ?");
+    remove.Bind(1, playerId).Bind(2, key);
+    auto record =
+        m_db.Prepare("INSERT INTO redemptions(player_id, key, amount, redeemed_ms) VALUES(?, ?, ?, ?)");
+    record.Bind(1, playerId).Bind(2, key).Bind(3, *amount).Bind(4, nowMs);
+    if (!remove.Run() || !record.Run() || !tx.Commit()) {
+        return internal("redeem grant");
+    }
+    return Out::Success(*amount);
+}
+
+std::optional<std::vector<BackendStore::Redemption>> BackendStore::Redemptions(const std::string& playerId) {
+    auto s = m_db.Prepare(
+        "SELECT key, amount, redeemed_ms FROM redemptions WHERE player_id = ? ORDER BY redeemed_ms, rowid");
+    if (!s.Valid()) {
+        Fail("read redemptions");
+        return std::nullopt;
+    }
+    s.Bind(1, playerId);
+    std::vector<Redemption> out;
+    while (s.Step()) {
+        out.push_back({s.Text(0), s.Int(1), s.Int(2)});
+    }
+    return out;
 }
 
 std::optional<std::map<std::string, std::string>> BackendStore::TitleData() {

@@ -52,6 +52,23 @@ public:
     bool WriteUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
                        UserDataPermission permission, std::int64_t nowMs);
     bool RemoveUserData(const std::string& playerId, const std::vector<std::string>& keys);
+    // One key's value; nothing when the key is absent or the read failed.
+    std::optional<std::string> UserValue(const std::string& playerId, const std::string& key);
+
+    // --- Grants: collected once, in one transaction, and recorded ---
+    struct Redemption {
+        std::string key;
+        std::int64_t amount = 0;
+        std::int64_t redeemedMs = 0;
+    };
+    // Reads the player's `key`, which must hold a non-zero whole number of magnitude at most
+    // `maxMagnitude`; removes it, records the redemption and answers the amount. A suspended
+    // account ("Pena" is "true") is refused with AccountSuspended; no valid grant (none, 0, not a
+    // whole number, too large) answers NothingToRedeem and leaves the key as it is.
+    BackendOutcome<std::int64_t> RedeemGrant(const std::string& playerId, const std::string& key,
+                                             std::int64_t maxMagnitude, std::int64_t nowMs);
+    // Every redemption of the player, oldest first.
+    std::optional<std::vector<Redemption>> Redemptions(const std::string& playerId);
 
     // --- Title data ---
     std::optional<std::map<std::string, std::string>> TitleData();
@@ -109,6 +126,8 @@ public:
 
 private:
     bool CreateSchema(const std::string& titleDataSeedPath);
+    // Tables added after the first schema, made in files that predate them.
+    bool AddLaterTables();
     bool Fail(std::string_view what);
     std::optional<Account> FindAccount(std::string_view column, std::string_view value);
 

@@ -31,6 +31,25 @@ std::optional<std::size_t> Utf16Units(std::string_view text) {
     return TextUtil::Utf16LengthIfWellFormed(text);
 }
 
+// The operations that change what the server keeps for the caller: a suspended account may do none
+// of them. Server functions decide for themselves (the redemption refuses, lookups answer).
+bool IsWrite(BackendOp op) {
+    switch (op) {
+        case BackendOp::UpdateUserData:
+        case BackendOp::RemoveUserData:
+        case BackendOp::UpdateStatistics:
+        case BackendOp::AddFriend:
+        case BackendOp::RemoveFriend:
+        case BackendOp::ConsumeItem:
+        case BackendOp::UpdateDisplayName:
+        case BackendOp::InitiateFileUploads:
+        case BackendOp::FinalizeFileUploads:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsWellFormedPlayerId(const std::string& id) {
     return id.size() == PLAYER_ID_LENGTH && std::all_of(id.begin(), id.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -110,7 +129,18 @@ LocalBackend::LocalBackend(MainThreadQueue& queue, LocalBackendSettings settings
     : m_queue(queue),
       m_settings(std::move(settings)),
       m_clock(SystemNowMs),
-      m_session(std::make_shared<SessionSlot>()) {}
+      m_session(std::make_shared<SessionSlot>()) {
+    // The compensation grant is collected here, on the server's side, never by the client removing
+    // its own key.
+    m_functions[std::string(REDEEM_HOTEN)] = [this](ServerFunctionContext& context, const nlohmann::json&) {
+        auto redeemed = m_store.RedeemGrant(context.CallerPlayerId(), m_settings.grantKey,
+                                            m_settings.maxGrantMagnitude, context.NowMs());
+        if (!redeemed.Ok()) {
+            return BackendOutcome<nlohmann::json>::Failure(redeemed.error.code, redeemed.error.message);
+        }
+        return BackendOutcome<nlohmann::json>::Success(nlohmann::json{{"amount", *redeemed.value}});
+    };
+}
 
 LocalBackend::~LocalBackend() = default;
 
@@ -201,6 +231,8 @@ void LocalBackend::Dispatch(BackendOp op, RequestOwner owner, BackendSuccess<T> 
             outcome = Refuse<T>(BackendErrorCode::Internal, "backend database not open");
         } else if (needsSession && !m_session->has_value()) {
             outcome = Refuse<T>(BackendErrorCode::NotLoggedIn, "not logged in");
+        } else if (IsWrite(op) && m_store.UserValue((*m_session)->playerId, "Pena") == "true") {
+            outcome = Refuse<T>(BackendErrorCode::AccountSuspended, "the account is suspended");
         } else {
             outcome = work();
         }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/BackendFaultPlan.h"
@@ -30,6 +31,11 @@ class MainThreadQueue;
 class LocalBackend final : public IBackend {
 public:
     using Clock = std::function<std::int64_t()>;  // milliseconds since the Unix epoch, UTC
+
+    // The built-in server function that collects the caller's compensation grant: answers
+    // {"amount": N} (N > 0 gems, N < 0 gold), NothingToRedeem when there is no valid grant, and
+    // AccountSuspended for a suspended account.
+    static constexpr std::string_view REDEEM_HOTEN = "RedeemHoten";
 
     explicit LocalBackend(MainThreadQueue& queue, LocalBackendSettings settings = {});
     ~LocalBackend() override;

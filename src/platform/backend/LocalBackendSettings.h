@@ -43,13 +43,18 @@ struct LocalBackendSettings {
     std::size_t maxCustomIdBytes = 100;
 
     std::size_t maxFileBytes = 8u * 1024u * 1024u;
+
+    // The compensation grant: its user-data key, and the largest amount (either way) a redemption
+    // hands out. Anything else under the key is no grant at all.
+    std::string grantKey = "Hoten";
+    std::int64_t maxGrantMagnitude = 999'999'999;
     std::size_t maxFileNameBytes = 64;
 
     // Keys clients can never write: the penalty flag, compensation grants, the device binding and
-    // the transfer records. The grant may be deleted by its owner, which is how it is collected;
-    // the transfer records are for server functions only.
+    // the transfer records. A grant is collected only through the redemption function, never by its
+    // owner deleting it; the transfer records are for server functions only.
     std::map<std::string, OperatorKeyRule> operatorKeys = {
-        {"Pena", {true, false}},          {"Hoten", {true, true}},         {"KeyHardId", {true, false}},
+        {"Pena", {true, false}},          {"Hoten", {true, false}},        {"KeyHardId", {true, false}},
         {"KeyImportNum", {false, false}}, {"KeyPassword", {false, false}}, {"KeyID", {false, false}},
         {"KeyCustumID", {false, false}},
     };

@@ -6,6 +6,7 @@
 #include "platform/services/LinkRecorder.h"
 #include "platform/services/MemoryClipboard.h"
 #include "platform/services/NullAudioDevice.h"
+#include "platform/services/QuitRecorder.h"
 #include "platform/services/ReviewPromptRecorder.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/ScriptedRewardedAds.h"
@@ -22,13 +23,15 @@ Services::Services(MainThreadQueue& queue, const std::filesystem::path& dataFold
       m_linkRecorder(std::make_unique<LinkRecorder>()),
       m_device(std::make_unique<DeviceInfo>(dataFolder)),
       m_display(std::make_unique<DisplaySettings>()),
+      m_quitRecorder(std::make_unique<QuitRecorder>()),
       m_audio(m_nullAudio.get()),
       m_ads(m_scriptedAds.get()),
       m_review(m_reviewRecorder.get()),
       m_analytics(m_analyticsRecorder.get()),
       m_clipboard(m_memoryClipboard.get()),
       m_keyboard(m_scriptedKeyboard.get()),
-      m_links(m_linkRecorder.get()) {}
+      m_links(m_linkRecorder.get()),
+      m_app(m_quitRecorder.get()) {}
 
 Services::~Services() = default;
 
@@ -52,6 +55,9 @@ void Services::UseKeyboard(IKeyboard* keyboard) {
 }
 void Services::UseLinks(ILinkOpener* links) {
     m_links = links != nullptr ? links : m_linkRecorder.get();
+}
+void Services::UseApp(IAppLifecycle* app) {
+    m_app = app != nullptr ? app : m_quitRecorder.get();
 }
 
 }  // namespace dg

@@ -9,6 +9,7 @@ class AnalyticsRecorder;
 class DeviceInfo;
 class DisplaySettings;
 class IAnalytics;
+class IAppLifecycle;
 class IAudioDevice;
 class IClipboard;
 class IKeyboard;
@@ -19,6 +20,7 @@ class LinkRecorder;
 class MainThreadQueue;
 class MemoryClipboard;
 class NullAudioDevice;
+class QuitRecorder;
 class ReviewPromptRecorder;
 class ScriptedKeyboard;
 class ScriptedRewardedAds;
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] ILinkOpener& Links() const { return *m_links; }
     [[nodiscard]] DeviceInfo& Device() const { return *m_device; }
     [[nodiscard]] DisplaySettings& Display() const { return *m_display; }
+    [[nodiscard]] IAppLifecycle& App() const { return *m_app; }
 
     void UseAudio(IAudioDevice* audio);
     void UseAds(IRewardedAds* ads);
@@ -51,6 +54,7 @@ public:
     void UseClipboard(IClipboard* clipboard);
     void UseKeyboard(IKeyboard* keyboard);
     void UseLinks(ILinkOpener* links);
+    void UseApp(IAppLifecycle* app);
 
     // The headless implementations, for tests and scenarios to script and read, whether in use or not.
     [[nodiscard]] NullAudioDevice& NullAudio() const { return *m_nullAudio; }
@@ -60,6 +64,7 @@ public:
     [[nodiscard]] MemoryClipboard& MemoryClip() const { return *m_memoryClipboard; }
     [[nodiscard]] ScriptedKeyboard& ScriptedKeys() const { return *m_scriptedKeyboard; }
     [[nodiscard]] LinkRecorder& OpenedLinks() const { return *m_linkRecorder; }
+    [[nodiscard]] QuitRecorder& Quits() const { return *m_quitRecorder; }
 
 private:
     std::unique_ptr<NullAudioDevice> m_nullAudio;
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<LinkRecorder> m_linkRecorder;
     std::unique_ptr<DeviceInfo> m_device;
     std::unique_ptr<DisplaySettings> m_display;
+    std::unique_ptr<QuitRecorder> m_quitRecorder;
 
     IAudioDevice* m_audio = nullptr;
     IRewardedAds* m_ads = nullptr;
@@ -79,6 +85,7 @@ private:
     IClipboard* m_clipboard = nullptr;
     IKeyboard* m_keyboard = nullptr;
     ILinkOpener* m_links = nullptr;
+    IAppLifecycle* m_app = nullptr;
 };
 
 }  // namespace dg

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -546,6 +547,33 @@ float KeyValueDatabase::GetFloat(std::string_view key, float defaultValue) {
     }
     ReportDecodeFailure(key, "holds a damaged float");
     return defaultValue;
+}
+
+std::optional<std::string> KeyValueDatabase::Describe(std::string_view key) {
+    const Row* row = Find(key);
+    if (!row) {
+        return std::nullopt;
+    }
+    switch (static_cast<StoredType>(row->tag)) {
+        case StoredType::Bool:
+            return GetBool(key, false) ? "true" : "false";
+        case StoredType::Int:
+            return std::to_string(GetInt(key, 0));
+        case StoredType::Float: {
+            char buf[32];
+            auto res = std::to_chars(buf, buf + sizeof buf, GetFloat(key, 0.0f));
+            return std::string(buf, res.ptr);
+        }
+        case StoredType::String:
+            return GetString(key, "");
+        default:
+            break;
+    }
+    row = Find(key);
+    if (const auto* text = row ? std::get_if<std::string>(&row->value) : nullptr) {
+        return *text;
+    }
+    return std::nullopt;
 }
 
 std::string KeyValueDatabase::GetString(std::string_view key, std::string_view defaultValue) {

@@ -57,6 +57,9 @@ public:
     int GetInt(std::string_view key, int defaultValue);
     float GetFloat(std::string_view key, float defaultValue);
     std::string GetString(std::string_view key, std::string_view defaultValue);
+    // A stored value as text whatever its type: "true", "42", "0.5", a string as it is, and anything
+    // else as the encoded text it is kept as. Nothing when the key is absent.
+    std::optional<std::string> Describe(std::string_view key);
 
     // Runs `changes` in one transaction; it returns false to abandon them. Nested calls join the outer
     // batch. False when anything inside failed or the commit did not happen; then nothing was written.

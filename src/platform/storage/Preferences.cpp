@@ -43,6 +43,13 @@ bool Preferences::HasKey(std::string_view key) const {
     return m_store->Find(key) != nullptr;
 }
 
+std::optional<std::string> Preferences::DescribeValue(std::string_view key) const {
+    if (key == LOGIN_ID_KEY) {
+        return std::nullopt;
+    }
+    return m_store->Describe(key);
+}
+
 bool Preferences::DeleteAll() {
     return m_store->EraseAll();
 }

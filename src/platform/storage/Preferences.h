@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetString(std::string_view key, std::string_view value);
     [[nodiscard]] bool HasKey(std::string_view key) const;
+    // The stored value as text whatever its type ("true", "42", a string as it is), for scenarios;
+    // nothing when the key is absent. Never asked for the login identifier, which no one reads out.
+    [[nodiscard]] std::optional<std::string> DescribeValue(std::string_view key) const;
     // Clears every entry, the login identifier included.
     bool DeleteAll();
 

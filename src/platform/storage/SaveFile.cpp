@@ -189,29 +189,7 @@ const std::filesystem::path& SaveFile::Path() const {
 }
 
 std::optional<std::string> SaveFile::DescribeValue(std::string_view key) const {
-    const KeyValueDatabase::Row* row = m_store->Find(key);
-    if (!row) {
-        return std::nullopt;
-    }
-    switch (static_cast<StoredType>(row->tag)) {
-        case StoredType::Bool:
-            return GetBool(key, false) ? "true" : "false";
-        case StoredType::Int:
-            return std::to_string(GetInt(key, 0));
-        case StoredType::Float: {
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, GetFloat(key, 0.0f));
-            return std::string(buf, res.ptr);
-        }
-        case StoredType::String:
-            return GetString(key, "");
-        default:
-            break;
-    }
-    if (const auto* text = std::get_if<std::string>(&row->value)) {
-        return *text;
-    }
-    return std::nullopt;
+    return m_store->Describe(key);
 }
 
 std::optional<nlohmann::json> SaveFile::ReadJson(std::string_view key, StoredType type) const {

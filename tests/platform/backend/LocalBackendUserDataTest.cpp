@@ -99,21 +99,25 @@ TEST_F(UserDataTest, ClientsCannotWriteOperatorKeys) {
 }
 
 TEST_F(UserDataTest, RemovingKeys) {
-    ASSERT_TRUE(m_backend->Store().WriteUserData(m_me, {{"Hoten", "30"}, {"Pena", "true"}},
+    ASSERT_TRUE(m_backend->Store().WriteUserData(m_me, {{"Hoten", "30"}, {"Pena", "false"}},
                                                  UserDataPermission::Private, START_MS));
     ASSERT_TRUE(Update({{"ProfMes", "hi"}}).done);
 
     DoneAnswer pena;
     m_backend->RemoveUserData(m_owner, {"Pena"}, pena.Ok(), pena.Err());
-    DoneAnswer grant;  // collecting a grant deletes it, which its owner may do
-    m_backend->RemoveUserData(m_owner, {"Hoten", "ProfMes", "NeverSet"}, grant.Ok(), grant.Err());
+    DoneAnswer grant;  // a grant is collected only by the redemption function
+    m_backend->RemoveUserData(m_owner, {"Hoten", "ProfMes"}, grant.Ok(), grant.Err());
+    DoneAnswer own;
+    m_backend->RemoveUserData(m_owner, {"ProfMes", "NeverSet"}, own.Ok(), own.Err());
     Frame();
     EXPECT_EQ(pena.Code(), BackendErrorCode::PermissionDenied);
-    EXPECT_TRUE(grant.done);
-    auto own = m_backend->Store().UserData(m_me);
-    ASSERT_TRUE(own);
-    EXPECT_EQ(own->size(), 1u);
-    EXPECT_EQ(own->count("Pena"), 1u) << "a client cannot lift its own penalty";
+    EXPECT_EQ(grant.Code(), BackendErrorCode::PermissionDenied);
+    EXPECT_TRUE(own.done);
+    auto data = m_backend->Store().UserData(m_me);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->size(), 2u);
+    EXPECT_EQ(data->count("Pena"), 1u) << "a client cannot lift its own penalty";
+    EXPECT_EQ(data->count("Hoten"), 1u);
 }
 
 TEST_F(UserDataTest, ValueLimits) {

@@ -1,0 +1,70 @@
+#include "core/settings/GameSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dg {
+namespace {
+
+std::string Joined(const std::vector<ContentError>& errors) {
+    std::string out;
+    for (const auto& e : errors) {
+        out += e.ToString() + "\n";
+    }
+    return out;
+}
+
+TEST(GameSettingsTest, TheShippedFileHoldsAllThree) {
+    const auto& shipped = GameSettings::Shipped();
+    ASSERT_TRUE(shipped.Ok()) << Joined(shipped.errors);
+    EXPECT_FALSE(shipped.settings.m_StorePage.empty());
+    EXPECT_FALSE(shipped.settings.m_SupportAddress.empty());
+    EXPECT_FALSE(shipped.settings.m_SocialPage.empty());
+}
+
+TEST(GameSettingsTest, EachMissingOrMalformedSettingIsNamed) {
+    const std::string good =
+        R"("StorePage": "https://store.example/app", "SupportAddress": "help@example.org",
+                                "SocialPage": "http://social.example/us")";
+    ASSERT_TRUE(GameSettings::Parse("{" + good + "}").Ok());
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"SupportAddress": "help@example.org", "SocialPage": "https://s.example/x"})",
+         "settings.json: StorePage: missing"},
+        {R"({"StorePage": "https://store.example/app", "SocialPage": "https://s.example/x"})",
+         "SupportAddress: missing"},
+        {R"({"StorePage": "https://store.example/app", "SupportAddress": "help@example.org"})",
+         "SocialPage: missing"},
+        {R"({"StorePage": "", "SupportAddress": "help@example.org", "SocialPage": "https://s.example/x"})",
+         "StorePage: missing"},
+        {R"({"StorePage": "ftp://store.example", "SupportAddress": "a@b", "SocialPage": "https://s.example"})",
+         "StorePage: not an http or https link"},
+        {R"({"StorePage": "https://", "SupportAddress": "a@b", "SocialPage": "https://s.example"})",
+         "StorePage: not an http or https link"},
+        {R"({"StorePage": "https://a.example/x y", "SupportAddress": "a@b", "SocialPage": "https://s.example"})",
+         "StorePage: not an http or https link"},
+        {R"({"StorePage": "https://a.example", "SupportAddress": "a@b?cc=x@y", "SocialPage": "https://s.example"})",
+         "SupportAddress: not a mail address"},
+        {R"({"StorePage": "https://a.example", "SupportAddress": "nobody", "SocialPage": "https://s.example"})",
+         "SupportAddress: not a mail address"},
+        {R"({"StorePage": "https://a.example", "SupportAddress": "a@b", "SocialPage": 5})",
+         "SocialPage: not text"},
+        {"[1, 2]", "not a JSON object"},
+        {"{", "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        const auto result = GameSettings::Parse(c.text);
+        EXPECT_FALSE(result.Ok()) << c.text;
+        EXPECT_NE(Joined(result.errors).find(c.mentions), std::string::npos) << c.text << "\n"
+                                                                             << Joined(result.errors);
+    }
+    EXPECT_EQ(GameSettings::Parse("{}").errors.size(), 3u) << "all three are named at once";
+    EXPECT_FALSE(GameSettings::Load("/nonexistent/settings.json").Ok());
+}
+
+}  // namespace
+}  // namespace dg
