@@ -2,17 +2,22 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/SpriteRenderer.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Image.h"
 
 namespace dg {
 
 Prefab TapEffect::Template() {
     return [](GameObject& root) {
         root.SetName("TapEF");
-        root.AddComponent<SpriteRenderer>()->SetSpriteKey("effect/tap");
-        GameObject* self = &root;
-        root.GetEngine().GetScheduler().Schedule(self, LIFE_SECONDS, Clock::Real,
-                                                 [self] { self->GetEngine().Destroy(self); });
+        root.AddComponent<Image>();
+        Engine& engine = root.GetEngine();
+        engine.GetScheduler().Schedule(&root, LIFE_SECONDS, Clock::Real,
+                                       [&engine, self = Ref<GameObject>(&root)] {
+                                           if (GameObject* o = self.Get()) {
+                                               engine.Destroy(o);
+                                           }
+                                       });
     };
 }
 

@@ -4,11 +4,11 @@
 
 namespace dg {
 
-// The small mark a touch leaves where it landed, in every scene while the tap-effect setting is on.
-// It removes itself after TapEffect::LIFE_SECONDS of real time.
+// The ripple a touch leaves where it landed, in the title and the home scene while the tap-effect
+// setting is on: shown a moment (LIFE_SECONDS of real time), then gone.
 class TapEffect {
 public:
-    static constexpr double LIFE_SECONDS = 0.4;
+    static constexpr double LIFE_SECONDS = 0.5;
 
     static Prefab Template();
 };

@@ -11,6 +11,7 @@
 #include "core/DungeonData.h"
 #include "core/ParameterManager.h"
 #include "core/audio/AudioManager.h"
+#include "hub/SceneChange.h"
 #include "hub/settings/ConfigWindow.h"
 #include "platform/Platform.h"
 #include "platform/backend/IBackend.h"
@@ -30,6 +31,7 @@ namespace {
 using CommonLib::Common;
 
 constexpr double MENU_TURN_SECONDS = 2.0;
+constexpr const char* TITLE_SCENE = "Title";
 
 // A party grid as the save keeps it, every cell a text.
 StringGrid ToStringGrid(const RadyManager::PartyIdGrid& ids) {
@@ -383,6 +385,13 @@ void RadyManager::OfferReview() {
         if (UIWindow* review = m_ReviewWind.Get()) {
             review->TurnOn();
         }
+    }
+}
+
+void RadyManager::PUB_Title() {
+    CanvasGroup* cover = m_LoadImage.Get();
+    if (SceneChange* change = m_SceneChange.Get(); change != nullptr && cover != nullptr) {
+        change->FadeInThenLoad(*cover, TITLE_SCENE, /*stopCoverTweens=*/false);
     }
 }
 

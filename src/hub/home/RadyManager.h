@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/enums/EN_SE.h"
@@ -50,6 +51,7 @@ class GameObject;
 class Image;
 class ImageFilled;
 class ParameterManager;
+class SceneChange;
 class ShortMessage;
 class Text;
 class UIWindow;
@@ -116,7 +118,7 @@ public:
     void PUB_FreeGatayStart();
     void PUB_RenkinBoost();
 
-    // --- scene changes
+    // --- scene changes: the loading error and the day change lead back to the title
     void PUB_Title();
 
     // --- party grid: what the first run's placement and the member pick write
@@ -219,9 +221,10 @@ public:
     Port<IXmasCardWindow> m_XmasWind;
     Port<INewYearBounusWindow> m_NYearWind;
     Ref<GameObject> m_MenuParts;
+    Ref<SceneChange> m_SceneChange;
     // Settings of the scene: where the support mails go and the players' group chat.
     std::string m_SupportAddress;
-    std::string m_DiscordUrl;
+    std::string m_GroupChatPage;
 
     // ---- State (values at construction, before the start-up loads anything)
     int m_MaxCharNum = 100;
@@ -271,15 +274,12 @@ private:
     void OnRankingEntry(int position, int value);
     void ShowLoadingError();
     void StopWaitingAnimation();
-    void SendMail(const std::string& subject);
+    void SendMail(std::string_view subject);
 
     // Stamina pieces.
     void StaminaUpdate();
     void ShowStaminaFull();
     void ShowStaminaText();
-
-    // Scene change pieces.
-    void LoadSceneTitleStart();
 
     void WriteTexts(const std::vector<Ref<Text>>& texts, const std::string& text);
     void SaveParty();

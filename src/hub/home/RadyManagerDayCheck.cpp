@@ -7,6 +7,7 @@
 #include "core/DungeonData.h"
 #include "core/audio/AudioManager.h"
 #include "core/records/GachaMaster.h"
+#include "hub/SupportMail.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
 #include "platform/backend/IBackend.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/ui/UIWindow.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/ILinkOpener.h"
-#include "platform/services/Links.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
@@ -390,15 +390,10 @@ void RadyManager::BTN_Mail2() {
     SendMail("「ヴェルノアヴァルナーズ」ピックアップ補償に関するお問合せ");
 }
 
-void RadyManager::SendMail(const std::string& subject) {
-    // The mail names the account by its public player id: the login identifier is the account's only
-    // key and never leaves the device.
+void RadyManager::SendMail(std::string_view subject) {
     const std::optional<LoginResult> session = Platform::Backend().Session();
-    const DeviceInfo& device = Platform::Svc().Device();
-    const std::string body = "Ver：" + device.AppVersion() + "(build:" + device.BuildNumber() + ")" +
-                             "\nID：" + (session ? session->playerId : std::string()) + "\nOS情報：" +
-                             device.OperatingSystem() + "\n端末名：" + device.DeviceName();
-    Platform::Svc().Links().OpenUrl(BuildMailLink(m_SupportAddress, subject, body));
+    Platform::Svc().Links().OpenUrl(SupportMail::Link(m_SupportAddress, subject, Platform::Svc().Device(),
+                                                      session ? session->playerId : std::string()));
 }
 
 }  // namespace dg

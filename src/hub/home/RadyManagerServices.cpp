@@ -92,8 +92,8 @@ void RadyManager::PUB_UpdatePotion(int id, int num) {
 }
 
 void RadyManager::BTN_Discord() {
-    if (!m_DiscordUrl.empty()) {
-        Platform::Svc().Links().OpenUrl(m_DiscordUrl);
+    if (!m_GroupChatPage.empty()) {
+        Platform::Svc().Links().OpenUrl(m_GroupChatPage);
     }
 }
 

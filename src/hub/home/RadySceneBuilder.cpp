@@ -4,15 +4,17 @@
 
 #include "core/ParameterManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/audio/SceneAudio.h"
 #include "core/helpers/TapEffect.h"
+#include "core/settings/GameSettings.h"
 #include "core/ui/ImageFilled.h"
+#include "core/ui/SceneParts.h"
 #include "core/ui/ShortMessage.h"
+#include "hub/SceneChange.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/settings/ConfigWindow.h"
 #include "hub/settings/ConfigWindowBuilder.h"
-#include "hub/ui/WindowLinks.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -25,18 +27,12 @@
 namespace dg {
 namespace {
 
-constexpr UIRect WINDOW_RECT{0.0f, 0.0f, 900.0f, 700.0f};
-constexpr UIRect MESSAGE_RECT{0.0f, 120.0f, 820.0f, 300.0f};
-
-// A modal window with its message, closed by its own OK button unless `closeButton` is empty.
+// A modal window with its message, closed by its own button unless `closeLabel` is empty.
 UIWindow* MessageWindow(GameObject& parent, const std::string& name, const std::string& message,
-                        const char* closeButton = "OK") {
-    UIWindow* window = UIBuilder::AddWindow(parent, name, WINDOW_RECT);
-    UIBuilder::AddText(window->GetGameObject(), "Text", MESSAGE_RECT, message, 36);
-    if (closeButton != nullptr) {
-        Button* ok = UIBuilder::AddButton(window->GetGameObject(), "CloseBtn",
-                                          {0.0f, -250.0f, 300.0f, 100.0f}, closeButton);
-        WindowLinks::ClosesOnPress(*ok, *window);
+                        AudioManager* audio, const char* closeLabel = "OK") {
+    UIWindow* window = HubWindows::MessageWindow(parent, name, message);
+    if (closeLabel != nullptr) {
+        HubWindows::CloseButton(*window, audio, closeLabel);
     }
     return window;
 }
@@ -75,16 +71,17 @@ HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, AudioManager* aud
     GameObject* windows = UIBuilder::Panel(canvas, "HomeWindows", {0.0f, 0.0f, 1080.0f, 1920.0f});
 
     // The party needs all four places before a dungeon.
-    mng.m_PartyErrorWind = MessageWindow(*windows, "PartyErrorWind", "パーティーメンバーが足りません！");
+    mng.m_PartyErrorWind =
+        MessageWindow(*windows, "PartyErrorWind", "パーティーメンバーが足りません！", audio);
 
     // Stamina: not enough for the dungeon (the gem refill is offered), the gem refill's question, done.
-    UIWindow* empty = MessageWindow(*windows, "StaminaEmptyWind", "スタミナが足りません！", "閉じる");
+    UIWindow* empty = MessageWindow(*windows, "StaminaEmptyWind", "スタミナが足りません！", audio, "閉じる");
     mng.m_StaminaEmptyWind = empty;
     GameObject* emptyStamina =
         UIBuilder::Panel(empty->GetGameObject(), "StaminaArea", {0.0f, 0.0f, 320.0f, 90.0f});
     StaminaDisplay(*emptyStamina, mng);
     UIWindow* jemCheck = MessageWindow(*windows, "StaminaJemCheckWind",
-                                       "ジェムコイン1枚で\nスタミナを全回復しますか？", "いいえ");
+                                       "ジェムコイン1枚で\nスタミナを全回復しますか？", audio, "いいえ");
     mng.m_StaminaJemCheckWind = jemCheck;
     GameObject* jemArea = UIBuilder::Panel(jemCheck->GetGameObject(), "Jem", {0.0f, -60.0f, 300.0f, 50.0f});
     mng.m_JemCoinText.push_back(UIBuilder::AddText(*jemArea, "Text", {0.0f, 0.0f, 300.0f, 50.0f}, "", 32));
@@ -92,40 +89,38 @@ HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, AudioManager* aud
                          "BTN_StaminaJem");
     Button* toJem = UIBuilder::AddButton(empty->GetGameObject(), "JemBtn", {0.0f, -120.0f, 400.0f, 100.0f},
                                          "ジェムで回復");
-    WindowLinks::OpensOnPress(*toJem, *jemCheck);
-    mng.m_StaminaMaxWind = MessageWindow(*windows, "StaminaMaxWind", "スタミナが全回復しました！");
+    HubWindows::OpensOnPress(*toJem, *jemCheck);
+    mng.m_StaminaMaxWind = MessageWindow(*windows, "StaminaMaxWind", "スタミナが全回復しました！", audio);
 
     // Information; the second one sits in a holder the day check hides for good once its day is over.
-    mng.m_InformationWind = MessageWindow(*windows, "InformationWind", "お知らせ");
-    GameObject* info2Holder = UIBuilder::Panel(*windows, "InformationWind2", {0.0f, 0.0f, 900.0f, 700.0f});
+    mng.m_InformationWind = MessageWindow(*windows, "InformationWind", "お知らせ", audio);
+    GameObject* info2Holder = UIBuilder::Panel(*windows, "InformationWind2", HubWindows::WINDOW_RECT);
+    UIWindow* info2Body = MessageWindow(*info2Holder, "Body", "お知らせ", audio);
     auto* info2 = info2Holder->AddComponent<UIWindow>();
-    GameObject* info2Body = UIBuilder::Panel(*info2Holder, "Body", {0.0f, 0.0f, 900.0f, 700.0f});
-    info2Body->SetActive(false);
-    info2->SetTarget(info2Body);
-    UIBuilder::AddText(*info2Body, "Text", MESSAGE_RECT, "お知らせ", 36);
-    WindowLinks::ClosesOnPress(
-        *UIBuilder::AddButton(*info2Body, "CloseBtn", {0.0f, -250.0f, 300.0f, 100.0f}, "OK"), *info2);
+    info2->SetTarget(&info2Body->GetGameObject());
     mng.m_InformationWind2 = info2;
 
     // The box-full notices must be answered; their buttons open the boxes in their box-full modes.
     mng.m_CharBoxFullWind =
-        MessageWindow(*windows, "CharBoxFullWind", "キャラクターBOXが一杯です！", nullptr);
-    mng.m_WeponBoxFullWind = MessageWindow(*windows, "WeponBoxFullWind", "武器BOXが一杯です！", nullptr);
-    mng.m_ItemBoxFullWind = MessageWindow(*windows, "ItemBoxFullWind", "アイテムBOXが一杯です！", nullptr);
+        MessageWindow(*windows, "CharBoxFullWind", "キャラクターBOXが一杯です！", audio, nullptr);
+    mng.m_WeponBoxFullWind =
+        MessageWindow(*windows, "WeponBoxFullWind", "武器BOXが一杯です！", audio, nullptr);
+    mng.m_ItemBoxFullWind =
+        MessageWindow(*windows, "ItemBoxFullWind", "アイテムBOXが一杯です！", audio, nullptr);
 
     // The store review, offered once; its answers belong to the review prompt.
-    mng.m_ReviewWind = MessageWindow(*windows, "ReviewWind", "ゲームを評価してください！", nullptr);
+    mng.m_ReviewWind = MessageWindow(*windows, "ReviewWind", "ゲームを評価してください！", audio, nullptr);
 
     // The day check's windows.
     UIWindow* storage = MessageWindow(
         *windows, "StorageErrorWind",
-        "端末の空き容量が少なくなっています。\nデータが保存できなくなる恐れがあります。", "閉じる");
+        "端末の空き容量が少なくなっています。\nデータが保存できなくなる恐れがあります。", audio, "閉じる");
     Button* none = UIBuilder::AddButton(storage->GetGameObject(), "NoneBtn", {0.0f, -120.0f, 500.0f, 100.0f},
                                         &mng, "BTN_StorageNone");
-    WindowLinks::ClosesOnPress(*none, *storage);
+    HubWindows::ClosesOnPress(*none, *storage);
     mng.m_StorageErrorWind = storage;
 
-    UIWindow* reward = MessageWindow(*windows, "RankingRewardWind", "ランキング報酬", nullptr);
+    UIWindow* reward = MessageWindow(*windows, "RankingRewardWind", "ランキング報酬", audio, nullptr);
     mng.m_RankingNumText =
         UIBuilder::AddText(reward->GetGameObject(), "RankText", {0.0f, 20.0f, 600.0f, 80.0f}, "", 60);
     mng.m_RankingRewardNumText =
@@ -136,13 +131,14 @@ HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, AudioManager* aud
                          "BTN_RewardClose");
     mng.m_RankingRewardWind = reward;
 
-    UIWindow* penalty = MessageWindow(*windows, "PenaltyWind", "このアカウントは停止されています", nullptr);
+    UIWindow* penalty =
+        MessageWindow(*windows, "PenaltyWind", "このアカウントは停止されています", audio, nullptr);
     UIBuilder::AddButton(penalty->GetGameObject(), "MailBtn", {0.0f, -250.0f, 400.0f, 100.0f}, &mng,
                          "BTN_Mail");
     mng.m_PenaltyWind = penalty;
 
-    UIWindow* error =
-        MessageWindow(*windows, "LoadingErrorWind", "通信エラーが発生しました\nタイトルに戻ります", nullptr);
+    UIWindow* error = MessageWindow(*windows, "LoadingErrorWind",
+                                    "通信エラーが発生しました\nタイトルに戻ります", audio, nullptr);
     UIBuilder::AddButton(error->GetGameObject(), "TitleBtn", {0.0f, -250.0f, 300.0f, 100.0f}, &mng,
                          "PUB_Title");
     mng.m_LoadingLoopErrorWind = error;
@@ -150,11 +146,13 @@ HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, AudioManager* aud
     mng.m_LoadingLoopEasyWind =
         UIBuilder::AddWindow(*windows, "LoadingLoopEasyWind", {0.0f, 0.0f, 400.0f, 300.0f});
 
-    ConfigWindowBuilder::Built settings = ConfigWindowBuilder::Build(*windows, audio, true);
+    // The title applied the stored image quality when the game started.
+    ConfigWindowBuilder::Built settings =
+        ConfigWindowBuilder::Build(*windows, audio, /*firstImgSetting=*/false);
     mng.m_Conf = settings.config;
 
     // The quit window; its "はい" comes with the application's quit service.
-    UIWindow* end = MessageWindow(*windows, "EndWind", "ゲームを終了しますか？", "いいえ");
+    UIWindow* end = MessageWindow(*windows, "EndWind", "ゲームを終了しますか？", audio, "いいえ");
     return {settings.window, end};
 }
 
@@ -182,7 +180,11 @@ RadySceneBuilder::Built RadySceneBuilder::Build(Engine& engine) {
     auto* mng = root->AddComponent<RadyManager>();
     auto* backKey = root->AddComponent<RadyBackkeyManager>();
     backKey->m_RadyMng = mng;
-    AudioManager* audio = SceneAudio::Build(engine, MUSIC_KEY);
+    mng->m_SceneChange = root->AddComponent<SceneChange>();
+    const GameSettings& settings = GameSettings::Shipped().settings;
+    mng->m_SupportAddress = settings.m_SupportAddress;
+    mng->m_GroupChatPage = settings.m_GroupChatPage;
+    AudioManager* audio = SceneParts::BuildAudio(engine, MUSIC_KEY);
     mng->m_AudioMng = audio;
     mng->m_PrmMngObj = [](GameObject& object) {
         object.SetName("ParameterManager");
@@ -197,7 +199,7 @@ RadySceneBuilder::Built RadySceneBuilder::Build(Engine& engine) {
     // The other subsystems' windows stand between the hub's own screen and its modal windows.
     GameObject* others = UIBuilder::Panel(*canvas, "Windows", {0.0f, 0.0f, 1080.0f, 1920.0f});
     HomeWindows windows = BuildWindows(*canvas, *mng, audio);
-    WindowLinks::OpensOnPress(*configButton, *windows.config);
+    HubWindows::OpensOnPress(*configButton, *windows.config);
 
     // The loading cover and the waiting animation over everything, then the toast line.
     GameObject* cover = UIBuilder::Panel(*canvas, "LoadCover", {0.0f, 0.0f, 1080.0f, 1920.0f});
@@ -206,13 +208,7 @@ RadySceneBuilder::Built RadySceneBuilder::Build(Engine& engine) {
     GameObject* loop = UIBuilder::Panel(*canvas, "LoadingLoop", {0.0f, -700.0f, 200.0f, 200.0f});
     loop->AddComponent<Image>()->SetSpriteKey("ui/loading");
     mng->m_LoadingLoopWind = loop;
-    GameObject* toast = UIBuilder::Panel(*canvas, "ShortMes", {0.0f, 300.0f, 1000.0f, 120.0f});
-    auto* mes = toast->AddComponent<ShortMessage>();
-    mes->m_Alp = toast->AddComponent<CanvasGroup>();
-    mes->m_Alp->SetBlocksRaycasts(false);  // a notice never takes a tap meant for the buttons under it
-    mes->m_Mes = UIBuilder::AddText(*toast, "Text", {0.0f, 0.0f, 1000.0f, 120.0f}, "", 36);
-    mes->m_AudioMng = audio;
-    mng->m_ShortMes = mes;
+    mng->m_ShortMes = SceneParts::BuildToast(*canvas, audio);
 
     // The back key's view of the home's own windows.
     backKey->m_NetworkErrorWind = mng->m_LoadingLoopErrorWind;

@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "hub/settings/ConfigWindow.h"
-#include "hub/ui/WindowLinks.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Slider.h"
@@ -54,7 +54,7 @@ ConfigWindowBuilder::Built ConfigWindowBuilder::Build(GameObject& parent, AudioM
     config->m_TapToggle = toggle;
 
     Button* close = UIBuilder::AddButton(body, "CloseBtn", {0.0f, -400.0f, 300.0f, 100.0f}, "閉じる");
-    WindowLinks::ClosesOnPress(*close, *window);
+    HubWindows::ClosesOnPress(*close, *window);
     window->OnClosed().AddBinding(config, "PUB_Close");
     return {config, window};
 }

@@ -175,7 +175,7 @@ TEST_F(RadyServices, TheCharacterBoxHasRoomOnlyBelowItsCapacity) {
 
 TEST_F(RadyServices, TheGroupChatOpensTheLinkOfTheSettings) {
     StartHome();
-    Mng().m_DiscordUrl = "https://chat.example.com/invite/abc";
+    Mng().m_GroupChatPage = "https://chat.example.com/invite/abc";
     ASSERT_TRUE(Tap("Canvas/Menu/DiscordBtn"));
     EXPECT_EQ(platform->Svc().OpenedLinks().Last(), "https://chat.example.com/invite/abc");
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/audio/AudioManager.h"
-#include "core/audio/SceneAudio.h"
+#include "core/ui/SceneParts.h"
 #include "hub/settings/ConfigWindow.h"
 #include "hub/settings/ConfigWindowBuilder.h"
 #include "platform/GamePlatform.h"
@@ -39,7 +39,7 @@ protected:
     // A scene with the audio and the settings window, as the title and the home build them.
     void Build(bool firstImgSetting = true) {
         engine.Scenes().Register("Settings", [this, firstImgSetting](Engine& e) {
-            audio = SceneAudio::Build(e, "Assets/30_Audio/Test.mp3");
+            audio = SceneParts::BuildAudio(e, "Assets/30_Audio/Test.mp3");
             built = ConfigWindowBuilder::Build(*UIBuilder::Canvas(e), audio, firstImgSetting);
         });
         ASSERT_TRUE(engine.Scenes().LoadSceneImmediate("Settings"));
