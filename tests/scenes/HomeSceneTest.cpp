@@ -115,8 +115,8 @@ TEST_F(HomeSceneTest, AnUnfinishedFirstRunOfAnOlderSaveFillsOnlyTheFourPlaces) {
     // Six characters already on file while the first run never ended (an older save written in steps).
     std::vector<CharcterData> six(6);
     for (int i = 0; i < 6; ++i) {
-        six[static_cast<std::size_t>(i)] = CharcterListWindow::NewCharcter({0, i, false}, false,
-                                                                           "old" + std::to_string(i), nullptr);
+        six[static_cast<std::size_t>(i)] =
+            CharcterListWindow::NewCharcter({0, i, false}, false, "old" + std::to_string(i), nullptr);
     }
     Save().SetRecords("KeyChar", six);
     StartHome();

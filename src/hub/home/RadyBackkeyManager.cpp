@@ -2,9 +2,12 @@
 
 #include "core/enums/EN_SE.h"
 #include "hub/home/RadyManager.h"
+#include "platform/Platform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/UIWindow.h"
+#include "platform/services/IAppLifecycle.h"
+#include "platform/services/Services.h"
 
 namespace dg {
 
@@ -26,6 +29,14 @@ bool RadyBackkeyManager::CloseFirst(std::initializer_list<const Ref<UIWindow>*> 
         }
     }
     return false;
+}
+
+void RadyBackkeyManager::Awake() {
+    RegisterHandler("BTN_Quite", &RadyBackkeyManager::BTN_Quite);
+}
+
+void RadyBackkeyManager::BTN_Quite() {
+    Platform::Svc().App().Quit();
 }
 
 void RadyBackkeyManager::Title() {

@@ -25,7 +25,10 @@ class UIWindow;
 // hidden parent never holds the key.
 class RadyBackkeyManager : public Component {
 public:
+    void Awake() override;
     void Update() override;
+    // The quit window's "はい": the application ends once the frame is over.
+    void BTN_Quite();
 
     Ref<RadyManager> m_RadyMng;
     // True from the start; false once the key has started the title load, so later presses are ignored.

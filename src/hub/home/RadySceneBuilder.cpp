@@ -67,7 +67,8 @@ struct HomeWindows {
     UIWindow* end = nullptr;
 };
 
-HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, AudioManager* audio) {
+HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, RadyBackkeyManager& backKey,
+                         AudioManager* audio) {
     GameObject* windows = UIBuilder::Panel(canvas, "HomeWindows", {0.0f, 0.0f, 1080.0f, 1920.0f});
 
     // The party needs all four places before a dungeon.
@@ -151,8 +152,11 @@ HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, AudioManager* aud
         ConfigWindowBuilder::Build(*windows, audio, /*firstImgSetting=*/false);
     mng.m_Conf = settings.config;
 
-    // The quit window; its "はい" comes with the application's quit service.
-    UIWindow* end = MessageWindow(*windows, "EndWind", "ゲームを終了しますか？", audio, "いいえ");
+    // The quit window; its "はい" is the back key's, which offers it.
+    UIWindow* end = HubWindows::MessageWindow(*windows, "EndWind", "ゲームを終了しますか？");
+    UIBuilder::AddButton(end->GetGameObject(), "BtnQuit", {-200.0f, -250.0f, 300.0f, 100.0f}, &backKey,
+                         "BTN_Quite");
+    HubWindows::CloseButton(*end, audio, "いいえ", 200.0f);
     return {settings.window, end};
 }
 
@@ -198,7 +202,7 @@ RadySceneBuilder::Built RadySceneBuilder::Build(Engine& engine) {
     Button* configButton = BuildMenu(*canvas, *mng);
     // The other subsystems' windows stand between the hub's own screen and its modal windows.
     GameObject* others = UIBuilder::Panel(*canvas, "Windows", {0.0f, 0.0f, 1080.0f, 1920.0f});
-    HomeWindows windows = BuildWindows(*canvas, *mng, audio);
+    HomeWindows windows = BuildWindows(*canvas, *mng, *backKey, audio);
     HubWindows::OpensOnPress(*configButton, *windows.config);
 
     // The loading cover and the waiting animation over everything, then the toast line.
