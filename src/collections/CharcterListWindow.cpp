@@ -7,7 +7,6 @@
 #include "collections/OwnedRecords.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
-#include "core/records/OwnedID.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
 #include "platform/engine/ui/Text.h"
@@ -55,11 +54,9 @@ void CharcterListWindow::PUB_Init() {
 void CharcterListWindow::PUB_AddChar(const std::vector<ST_GET_DATA>& get, bool gatya) {
     const RadyManager* mng = m_RadyMng.Get();
     const ParameterManager* prm = mng != nullptr ? mng->m_PrmMng.Get() : nullptr;
-    for (const ST_GET_DATA& entry : get) {
-        // Unique among the owned characters, those added earlier in this call included.
-        std::string id = GenerateUniqueID(m_MasterData);
-        m_MasterData.push_back(std::make_shared<CharcterData>(NewCharcter(entry, gatya, std::move(id), prm)));
-    }
+    Records::Append(m_MasterData, get, [&](const ST_GET_DATA& entry, std::string id) {
+        return NewCharcter(entry, gatya, std::move(id), prm);
+    });
     PUB_BoxNumTextUpdate();
     SaveData();
 }

@@ -5,7 +5,6 @@
 #include "collections/BoxNumText.h"
 #include "collections/OwnedRecords.h"
 #include "core/Common.h"
-#include "core/records/OwnedID.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
 #include "platform/engine/ui/Text.h"
@@ -36,10 +35,7 @@ void ItemListWindow::PUB_Init() {
 }
 
 void ItemListWindow::PUB_Add(const std::vector<int>& get) {
-    for (int kind : get) {
-        std::string id = GenerateUniqueID(m_MasterData);
-        m_MasterData.push_back(std::make_shared<ItemData>(NewItem(kind, std::move(id))));
-    }
+    Records::Append(m_MasterData, get, &NewItem);
     PUB_BoxNumTextUpdate();
     SaveData();
 }

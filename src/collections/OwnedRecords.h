@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Common.h"
+#include "core/records/OwnedID.h"
 #include "platform/storage/SaveFile.h"
 
 namespace dg {
@@ -37,6 +39,16 @@ public:
             values.push_back(*record);
         }
         return save.SetRecords(key, values);
+    }
+
+    // One new record per entry, in order, made by make(entry, id) with an identifier no owned record has
+    // (those appended earlier in the same call included).
+    template <class Entries, class Make>
+    static void Append(std::vector<Ptr>& records, const Entries& entries, Make make) {
+        for (const auto& entry : entries) {
+            std::string id = GenerateUniqueID(records);
+            records.push_back(std::make_shared<T>(make(entry, std::move(id))));
+        }
     }
 
     // The first record with that identifier; none for "null", which names no record.

@@ -5,7 +5,6 @@
 #include "collections/BoxNumText.h"
 #include "collections/OwnedRecords.h"
 #include "core/Common.h"
-#include "core/records/OwnedID.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
 #include "platform/engine/ui/Text.h"
@@ -37,10 +36,7 @@ void WeponListWindow::PUB_Init() {
 }
 
 void WeponListWindow::PUB_Add(const std::vector<ST_GET_WPN_DATA>& get) {
-    for (const ST_GET_WPN_DATA& entry : get) {
-        std::string id = GenerateUniqueID(m_MasterData);
-        m_MasterData.push_back(std::make_shared<WeponData>(NewWepon(entry, std::move(id))));
-    }
+    Records::Append(m_MasterData, get, &NewWepon);
     PUB_BoxNumTextUodate();
     SaveData();
 }

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "core/audio/AudioManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace dg {
 
-class AudioManager;
 class AudioSource;
 class Slider;
 class Text;
@@ -23,10 +23,9 @@ public:
     static constexpr int DEFAULT_BGM = 3;  // the window's own default; the music itself plays at 2
     static constexpr int DEFAULT_SE = 5;
     static constexpr int DEFAULT_IMG = 7;
-    static constexpr std::array<float, 11> m_BGMValue{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f,
-                                                      0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
-    static constexpr std::array<float, 11> m_SEValue{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f,
-                                                     0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+    // The volume of each step: the music component's own tables.
+    static constexpr const std::array<float, 11>& m_BGMValue = AudioManager::m_BGMValue;
+    static constexpr const std::array<float, 11>& m_SEValue = AudioManager::m_SEValue;
     static constexpr std::array<float, 11> m_IMGValue{0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f,
                                                       0.8f, 0.85f, 0.9f, 0.95f, 1.0f};
 

@@ -34,7 +34,7 @@ public:
     Ref<RadyManager> mng;
     std::vector<CharcterDataPtr> chars;
     std::vector<ST_GET_DATA> added;
-    // Runs inside PUB_FirstPartyIn, before the places are set: the first run's set-up is under way.
+    // Runs at the end of PUB_FirstPartyIn, once the places are set: the first run's set-up is under way.
     std::function<void()> duringFirstPartyIn;
 
     void PUB_Init() override { Log("CharcterListWindow.PUB_Init"); }
@@ -51,14 +51,14 @@ public:
     }
     void PUB_FirstPartyIn() override {
         Log("CharcterListWindow.PUB_FirstPartyIn");
-        if (duringFirstPartyIn) {
-            duringFirstPartyIn();
-        }
         for (std::size_t i = 0; i < chars.size() && i < 4; ++i) {
             mng->PUB_FirstSetParty(chars[i], static_cast<int>(i));
         }
         if (chars.size() < 4) {
             mng->PUB_FirstSetParty(nullptr, 3);
+        }
+        if (duringFirstPartyIn) {
+            duringFirstPartyIn();
         }
     }
     void PUB_ResetBugUseSlot() override { Log("CharcterListWindow.PUB_ResetBugUseSlot"); }

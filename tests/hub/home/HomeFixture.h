@@ -116,6 +116,12 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return done; }, 1.0));
     }
 
+    // A player past the first run and the first-play tutorial.
+    void Returning() {
+        Save().SetBool("KeyFirstParty", false);
+        Save().SetBool("KeyFirstTutorial", false);
+    }
+
     // Builds the home and runs its first frame (the start-up and the day check's first request).
     void StartHome() {
         engine.Scenes().Register("Rady", [this](Engine& e) {

@@ -110,8 +110,7 @@ protected:
     void SetUp() override {
         HomeFixture::SetUp();
         LogIn();
-        Save().SetBool("KeyFirstParty", false);
-        Save().SetBool("KeyFirstTutorial", false);
+        Returning();
         platform->Svc().NullAudio().RegisterClip(SE_CLOSE, 1.0f);
         StartHomeAndSettle();
         // The home as the player meets it: uncovered, nothing open.

@@ -20,8 +20,7 @@ protected:
         HomeFixture::SetUp();
         LogIn();
         // A returning player on the day of their last reset: the day check only brings stamina up to date.
-        Save().SetBool("KeyFirstParty", false);
-        Save().SetBool("KeyFirstTutorial", false);
+        Returning();
         Save().SetString("KeyTime", Now().AddHours(-1).ToTicksText());
     }
     static DateTime Now() { return DateTime(2024, 6, 1, 12); }
