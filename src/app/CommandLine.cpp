@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+
+#include "app/Scenario.h"
 
 namespace dg {
 
@@ -13,7 +16,8 @@ std::string CommandLineHelp() {
            "  --headless          run without a window, in simulated time, as fast as the machine allows\n"
            "  --script FILE       run the scenario in FILE; exit 0 when it passes, 1 naming the failed line\n"
            "  --battle RUN.json   start in the battle with the run hand-over in RUN.json (developer tool)\n"
-           "  --seconds S         without a script, how many simulated seconds to run (default 10)\n"
+           "  --seconds S         without a script, how many simulated seconds to run (0 to 3600, default "
+           "10)\n"
            "  --seed N            seed of the game's random stream\n"
            "  --data-dir DIR      folder for the save, the preferences and the local backend\n"
            "  --help              this text\n";
@@ -40,6 +44,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.battle = value("--battle");
         } else if (arg == "--data-dir") {
             cl.dataDir = value("--data-dir");
+            // An empty value would quietly mean the usual folder, the real save among it.
+            if (cl.dataDir && cl.dataDir->empty()) {
+                cl.error = "--data-dir needs a folder";
+            }
         } else if (arg == "--seed") {
             if (auto v = value("--seed")) {
                 std::uint64_t seed = 0;
@@ -54,8 +62,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             if (auto v = value("--seconds")) {
                 double s = 0;
                 auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), s);
-                if (ec != std::errc() || p != v->data() + v->size() || s < 0) {
-                    cl.error = "--seconds needs a number of seconds";
+                if (ec != std::errc() || p != v->data() + v->size() || !std::isfinite(s) || s < 0 ||
+                    s > ScenarioCommand::MAX_WAIT_SECONDS) {
+                    cl.error = "--seconds needs a number of seconds from 0 to 3600";
                 } else {
                     cl.seconds = s;
                 }

@@ -1,9 +1,7 @@
 #include "app/HeadlessApp.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
@@ -21,6 +19,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/Random.h"
+#include "platform/util/RegularFile.h"
 #include "platform/util/SecureRandom.h"
 #include "scenes/GameScenes.h"
 
@@ -111,14 +110,12 @@ void HeadlessApp::RunSeconds(double seconds) {
 }
 
 int HeadlessApp::RunScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "cannot read scenario " << path << '\n';
+    RegularFile::Result file = RegularFile::Read(path, ScenarioCommand::MAX_SCRIPT_BYTES);
+    if (!file.Ok()) {
+        std::cerr << "cannot read scenario: " << file.error << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = ParseScenario(text.str());
+    auto parsed = ParseScenario(*file.text);
     if (!parsed.Ok()) {
         std::cerr << path << ": " << parsed.error << '\n';
         return 2;

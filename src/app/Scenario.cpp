@@ -1,6 +1,8 @@
 #include "app/Scenario.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -9,11 +11,23 @@
 namespace dg {
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
+// A finite decimal number within [min, max]; "inf", "nan" and anything past the bounds are refused.
+bool ParseNumber(const std::string& text, double& out, double min, double max) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end;
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < min || value > max) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+std::string Bounds(double min, double max) {
+    std::ostringstream text;
+    text << min << " to " << max;
+    return text.str();
 }
 
 // Parses "active PATH" and the other condition forms from words[at...]; returns the index after them.
@@ -219,9 +233,17 @@ ScenarioParseResult ParseScenario(std::string_view text) {
         cmd.source = line;
         const std::string& verb = w[0];
         std::string error;
-        auto needNumber = [&](std::size_t index, double& out) {
-            if (index >= w.size() || !ParseNumber(w[index], out)) {
+        // Without bounds a number need only be finite.
+        auto needNumber = [&](std::size_t index, double& out,
+                              double min = -std::numeric_limits<double>::max(),
+                              double max = std::numeric_limits<double>::max()) {
+            if (index >= w.size()) {
                 error = "expected a number after '" + verb + "'";
+                return false;
+            }
+            if (!ParseNumber(w[index], out, min, max)) {
+                error = "'" + w[index] + "' after '" + w[index - 1] + "' is not a number from " +
+                        Bounds(min, max);
                 return false;
             }
             return true;
@@ -236,14 +258,15 @@ ScenarioParseResult ParseScenario(std::string_view text) {
         using K = ScenarioCommand::Kind;
         if (verb == "frame-delta" || verb == "wait" || verb == "server-clock") {
             cmd.kind = verb == "wait" ? K::Wait : (verb == "frame-delta" ? K::FrameDelta : K::ServerClock);
-            if (!needNumber(1, cmd.number) || !noMore(2)) {
+            using C = ScenarioCommand;
+            const double min = cmd.kind == K::Wait         ? 0.0
+                               : cmd.kind == K::FrameDelta ? C::MIN_FRAME_DELTA
+                                                           : -C::MAX_CLOCK_HOURS;
+            const double max = cmd.kind == K::Wait         ? C::MAX_WAIT_SECONDS
+                               : cmd.kind == K::FrameDelta ? C::MAX_FRAME_DELTA
+                                                           : C::MAX_CLOCK_HOURS;
+            if (!needNumber(1, cmd.number, min, max) || !noMore(2)) {
                 return fail(error);
-            }
-            if (cmd.kind == K::FrameDelta && cmd.number <= 0.0) {
-                return fail("frame-delta must be positive");
-            }
-            if (cmd.kind == K::Wait && cmd.number < 0.0) {
-                return fail("wait must not be negative");
             }
         } else if (verb == "wait-until" || verb == "expect") {
             if (verb == "expect" && w.size() >= 2 && w[1] == "save") {
@@ -274,7 +297,7 @@ ScenarioParseResult ParseScenario(std::string_view text) {
                 }
                 std::size_t at = *next;
                 if (cmd.kind == K::WaitUntil && at < w.size() && w[at] == "timeout") {
-                    if (!needNumber(at + 1, cmd.timeout)) {
+                    if (!needNumber(at + 1, cmd.timeout, 0.0, ScenarioCommand::MAX_WAIT_SECONDS)) {
                         return fail(error);
                     }
                     at += 2;
@@ -312,6 +335,10 @@ ScenarioParseResult ParseScenario(std::string_view text) {
             return fail("unknown command '" + verb + "'");
         }
         result.commands.push_back(std::move(cmd));
+    }
+    if (result.commands.empty()) {
+        // A script that does nothing proves nothing; passing it would report a success never checked.
+        result.error = "the script holds no commands";
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,18 @@ namespace dg {
 //   dump [PATH]                         print the object tree (texts and active flags)
 //
 // CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V"
+//
+// Numbers are decimal and finite ("inf" and "nan" are refused) and lie within these bounds, so every
+// command ends:  frame-delta 0.001 to 1 s;  wait and a wait-until timeout 0 to 3600 s;  server-clock
+// -87600000 to 87600000 hours (ten thousand years). A script must hold at least one command, and is read
+// only from a regular file of at most 1 MiB.
 struct ScenarioCommand {
+    static constexpr double MIN_FRAME_DELTA = 0.001;
+    static constexpr double MAX_FRAME_DELTA = 1.0;
+    static constexpr double MAX_WAIT_SECONDS = 3600.0;
+    static constexpr double MAX_CLOCK_HOURS = 87'600'000.0;
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+
     enum class Kind {
         FrameDelta,
         Wait,

@@ -1,38 +1,89 @@
 #include "battle/BattleRunFile.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
+#include "battle/BattleContent.h"
+#include "battle/BattleRules.h"
+#include "core/Common.h"
 #include "core/DungeonData.h"
+#include "core/enums/EN_DUNGEON_MODE.h"
+#include "core/enums/EN_MAIN_MAP.h"
 #include "core/records/CharcterData.h"
 #include "core/records/WeponData.h"
 #include "platform/storage/RecordFields.h"
+#include "platform/util/RegularFile.h"
 
 namespace dg {
+namespace {
+
+// A run the content has no stage for would start a battle scene with nothing in it.
+bool HasStage(const RunInputs& run, std::string& error) {
+    const bool main = run.m_Dungeon == static_cast<int>(EN_DUNGEON_MODE::EN01_MAIN);
+    const bool byLayout = main || run.m_Dungeon == static_cast<int>(EN_DUNGEON_MODE::EN04_BIG) ||
+                          run.m_Dungeon == static_cast<int>(EN_DUNGEON_MODE::EN06_LABO);
+    const char* field = byLayout ? "bigStageIdx" : "stageIdx";
+    const int index = byLayout ? run.m_BigStageIdx : run.m_StageIdx;
+    if (index >= 0 && index < CommonLib::Common::STAGE_ROWS) {
+        const std::vector<std::string> keys = BattleContent::StageKeys();
+        if (std::find(keys.begin(), keys.end(), BattleRules::StageKey(run)) != keys.end()) {
+            return true;
+        }
+    }
+    error = std::string("\"") + field + "\" " + std::to_string(index) + " names no stage of mode " +
+            std::to_string(run.m_Dungeon) +
+            (main ? " in world " + std::to_string(run.m_World) : std::string());
+    return false;
+}
+
+}  // namespace
 
 bool BattleRunFile::Apply(const std::string& jsonText, std::string& error) {
+    return Read(jsonText, error, /*requireStage=*/false);
+}
+
+bool BattleRunFile::Read(const std::string& jsonText, std::string& error, bool requireStage) {
     const nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "the run file is not a JSON object";
         return false;
     }
-    const auto number = [&](const char* key, int fallback, int& out) {
+    // Whole numbers within [min, max]; anything wider than an int is refused rather than wrapped.
+    const auto number = [&](const char* key, int fallback, int& out,
+                            int min = std::numeric_limits<int>::min(),
+                            int max = std::numeric_limits<int>::max()) {
         if (!j.contains(key)) {
             out = fallback;
             return true;
         }
-        if (!j[key].is_number_integer()) {
+        const nlohmann::json& v = j[key];
+        if (!v.is_number_integer()) {
             error = std::string("\"") + key + "\" must be a whole number";
             return false;
         }
-        out = j[key].get<int>();
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                              : v.get<std::int64_t>() >= min && v.get<std::int64_t>() <= max;
+        if (!fits) {
+            error = std::string("\"") + key + "\" is " + v.dump() + ", outside " + std::to_string(min) +
+                    " to " + std::to_string(max);
+            return false;
+        }
+        out = v.get<int>();
         return true;
     };
     int mode = 0, stage = 0, big = 0, set = -1, world = 0, rule = 0;
-    if (!number("mode", 0, mode) || !number("stageIdx", 0, stage) || !number("bigStageIdx", 0, big) ||
-        !number("bigMonsterIdx", -1, set) || !number("world", 0, world) || !number("rule", 0, rule)) {
+    if (!number("mode", 0, mode, 0, static_cast<int>(BattleRules::StageAddres().size()) - 1) ||
+        !number("stageIdx", 0, stage, 0, CommonLib::Common::STAGE_ROWS - 1) ||
+        !number("bigStageIdx", 0, big) || !number("bigMonsterIdx", -1, set) ||
+        !number("world", 0, world, 0, static_cast<int>(EN_MAIN_MAP::NUM) - 1) || !number("rule", 0, rule)) {
+        return false;
+    }
+    if (requireStage && !HasStage(RunInputs{mode, stage, big, set, world, rule}, error)) {
         return false;
     }
     if (!j.contains("party") || !j["party"].is_array() || j["party"].size() != 4) {
@@ -86,14 +137,12 @@ bool BattleRunFile::Apply(const std::string& jsonText, std::string& error) {
 }
 
 bool BattleRunFile::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
+    RegularFile::Result file = RegularFile::Read(path, MAX_BYTES);
+    if (!file.Ok()) {
+        error = file.error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Apply(text.str(), error);
+    return Read(*file.text, error, /*requireStage=*/true);
 }
 
 }  // namespace dg

@@ -6,6 +6,7 @@
 
 namespace dg {
 
+class DataDirLock;
 class LocalBackend;
 class MainThreadQueue;
 class Preferences;
@@ -18,8 +19,9 @@ class Services;
 // tests of game code, over a temporary folder.
 class GamePlatform {
 public:
-    // `dataDir` empty: the usual data folder (see AppPaths). `error` is set when the folder cannot be
-    // made or a store cannot be opened; Ok() then is false and nothing is installed.
+    // `dataDir` empty: the usual data folder (see AppPaths). The folder is locked for this platform's
+    // lifetime. `error` is set when the folder cannot be made, another game holds it, one of its files
+    // is a symbolic link or a store cannot be opened; Ok() then is false and nothing is installed.
     GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir);
     ~GamePlatform();
     GamePlatform(const GamePlatform&) = delete;
@@ -42,6 +44,8 @@ public:
 private:
     std::filesystem::path m_dataDir;
     std::string m_error;
+    // Declared before the stores, so it is released only after they closed.
+    std::unique_ptr<DataDirLock> m_lock;
     std::unique_ptr<SaveFile> m_save;
     std::unique_ptr<Preferences> m_prefs;
     std::unique_ptr<LocalBackend> m_backend;

@@ -5,14 +5,17 @@
 #include <unistd.h>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/GamePlatform.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/storage/AppPaths.h"
 
 namespace dg {
 namespace {
@@ -152,6 +155,32 @@ TEST_F(BackendToolTest, RefusalsAndHelp) {
     for (const char* command : {"title-set", "user-set", "item-grant", "clock-offset", "clock-set"}) {
         EXPECT_NE(m_out.str().find(command), std::string::npos) << command;
     }
+}
+
+// The game holds its data folder for as long as it runs; the operator command does not take that lock
+// but works on the backend's database alone, through SQLite's own locking, so it can change title data
+// or the clock of a game that is running, and the game reads the change on its next request.
+TEST_F(BackendToolTest, WorksOnTheDatabaseOfARunningGame) {
+    GamePlatform game(m_queue, m_dir / "game");
+    ASSERT_TRUE(game.Ok()) << game.Error();
+    game.Backend().LoginWithCustomId(RequestOwner::Unbound(), "RUNNING", true, nullptr, nullptr);
+    m_queue.Drain();
+    ASSERT_TRUE(game.Backend().IsLoggedIn());
+
+    m_db = AppPaths(m_dir / "game").BackendDatabasePath().string();
+    ASSERT_EQ(Run({"title-set", "RankMente", "true"}), 0) << m_err.str();
+    ASSERT_EQ(Run({"user-set", "RUNNING", "Pena", "true"}), 0) << m_err.str();
+
+    std::optional<TitleDataResult> title;
+    game.Backend().GetTitleData(
+        RequestOwner::Unbound(), {"RankMente"}, [&](const TitleDataResult& r) { title = r; }, nullptr);
+    std::optional<UserDataResult> data;
+    game.Backend().GetUserData(
+        RequestOwner::Unbound(), std::nullopt, {"Pena"}, [&](const UserDataResult& r) { data = r; }, nullptr);
+    m_queue.Drain();
+    ASSERT_TRUE(title && data);
+    EXPECT_EQ(title->data.at("RankMente"), "true");
+    EXPECT_EQ(data->data.at("Pena").value, "true");
 }
 
 }  // namespace

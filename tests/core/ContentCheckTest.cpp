@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentErrorList.h"
+#include "core/content/ActivityLoader.h"
 #include "core/master/ContentCheck.h"
 #include "core/master/MasterLoader.h"
 #include "core/master/MasterStore.h"
@@ -11,13 +13,8 @@
 namespace dg {
 namespace {
 
-std::string Joined(const std::vector<ContentError>& errors) {
-    std::string out;
-    for (const auto& e : errors) {
-        out += e.ToString() + "\n";
-    }
-    return out;
-}
+using test::HasError;
+using test::Joined;
 
 const MasterTables& Shipped() {
     static const MasterLoadResult result = MasterLoader::Load(MasterStore::MasterDir());
@@ -25,8 +22,15 @@ const MasterTables& Shipped() {
     return result.tables;
 }
 
+// The rows the activities' content files name are part of what the game asks of the tables.
+ContentRequirements GameRequirements() {
+    static const ActivityLoadResult content = ActivityLoader::Load(MasterStore::ActivitiesDir());
+    EXPECT_TRUE(content.Ok()) << Joined(content.errors);
+    return ContentRequirements::Game(content.tables);
+}
+
 TEST(ContentCheckTest, ShippedTablesMeetEveryRequirementOfTheGame) {
-    const auto errors = ContentCheck::Run(Shipped(), ContentRequirements::Game());
+    const auto errors = ContentCheck::Run(Shipped(), GameRequirements());
     EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
 
@@ -56,12 +60,12 @@ const Case CASES[] = {
      "wepon_sr.json", "get", "expected at least 22 SR weapons"},
     {"a rod of the event shop gone",
      [](MasterTables& t, ContentRequirements&) { t.m_WeponInfo[3].get.resize(33); }, "wepon_ur.json",
-     "get[34]", "event-shop rod"},
+     "get[34]", "suika_shop.json Rods[6]"},
     {"an item kind too many",
      [](MasterTables& t, ContentRequirements&) { t.m_ItemInfo.push_back(t.m_ItemInfo.back()); }, "items.json",
      "", "expected exactly 28 item kinds"},
     {"the fish cut away", [](MasterTables& t, ContentRequirements&) { t.m_MonsterInfo.resize(350); },
-     "monsters.json", "[355]", "missing: an event fish"},
+     "monsters.json", "[355]", "missing: suika_shop.json Fish[14]"},
     {"a picture too few", [](MasterTables& t, ContentRequirements&) { t.m_BuffSprite.pop_back(); },
      "pictures.json", "m_BuffSprite", "expected 6 pictures, found 5"},
     {"a rarity label left empty",
@@ -70,9 +74,9 @@ const Case CASES[] = {
     // What the gacha banners and the game's texts assume of the rows.
     {"a banner character of the wrong element",
      [](MasterTables& t, ContentRequirements&) { Ur(t, 0).zokusei = 4; }, "char_ur.json",
-     "get[0] (シンデレラ)", "the water gacha banner offers it as element 2"},
+     "get[0] (シンデレラ)", "gatya.json ElementBanners[2] (水煌の探究者) offers it as element 2"},
     {"a banner character of the wrong job", [](MasterTables& t, ContentRequirements&) { Ur(t, 15).Job = 1; },
-     "char_ur.json", "get[15]", "the thief gacha banner offers it as job 4"},
+     "char_ur.json", "get[15]", "gatya.json JobBanners[1] (迷宮の盗賊達) offers it as job 4"},
     {"the present box's character renamed",
      [](MasterTables& t, ContentRequirements&) { Ur(t, 48).Name = "赤い頭巾"; }, "char_ur.json",
      "get[48] (赤い頭巾)", "must be named 赤ずきん"},
@@ -193,22 +197,15 @@ TEST(ContentCheckTest, EachBrokenRuleIsReportedWithFileAndEntry) {
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);
         MasterTables tables = Shipped();
-        ContentRequirements requirements = ContentRequirements::Game();
+        ContentRequirements requirements = GameRequirements();
         c.breakIt(tables, requirements);
-        const auto errors = ContentCheck::Run(tables, requirements);
-        bool found = false;
-        for (const auto& e : errors) {
-            found = found || (e.file == c.file && e.entry.find(c.entry) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        }
-        EXPECT_TRUE(found) << "expected " << c.file << ": " << c.entry << ": " << c.message << "\nfound:\n"
-                           << Joined(errors);
+        EXPECT_TRUE(HasError(ContentCheck::Run(tables, requirements), c.file, c.entry, c.message));
     }
 }
 
 // A check of a half-read set (what a broken file leaves) reports, it does not index out of range.
 TEST(ContentCheckTest, EmptyTablesAreReportedNotIndexed) {
-    const auto errors = ContentCheck::Run(MasterTables{}, ContentRequirements::Game());
+    const auto errors = ContentCheck::Run(MasterTables{}, GameRequirements());
     EXPECT_FALSE(errors.empty());
     bool tables = false;
     for (const auto& e : errors) {

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/ContentErrorList.h"
 #include "core/ParameterManager.h"
 #include "core/master/MasterLoader.h"
 #include "core/master/MasterStore.h"
@@ -16,24 +19,8 @@ namespace {
 
 const std::filesystem::path FIXTURES = std::filesystem::path(__FILE__).parent_path() / "fixtures";
 
-bool Has(const std::vector<ContentError>& errors, const std::string& file, const std::string& entry,
-         const std::string& message) {
-    for (const auto& e : errors) {
-        if (e.file == file && e.entry.find(entry) != std::string::npos &&
-            e.message.find(message) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string Joined(const std::vector<ContentError>& errors) {
-    std::string out;
-    for (const auto& e : errors) {
-        out += e.ToString() + "\n";
-    }
-    return out;
-}
+using test::HasError;
+using test::Joined;
 
 // A set of broken files is reported file by file and entry by entry, without a crash and without
 // stopping at the first problem; what could be read is read.
@@ -64,15 +51,56 @@ TEST(ParameterManagerLoadTest, BrokenFilesAreReportedWithFileAndEntry) {
         {"pictures.json", "", "missing field m_BuffSprite"},
     };
     for (const auto& e : expected) {
-        EXPECT_TRUE(Has(result.errors, e.file, e.entry, e.message))
-            << e.file << " / " << e.entry << " / " << e.message << "\nfound:\n"
-            << Joined(result.errors);
+        EXPECT_TRUE(HasError(result.errors, e.file, e.entry, e.message));
     }
     // The sound rows around the broken ones were still read.
     ASSERT_EQ(result.tables.m_WeponInfo.size(), 4u);
     ASSERT_EQ(result.tables.m_WeponInfo[0].get.size(), 1u);
     EXPECT_EQ(result.tables.m_WeponInfo[0].get[0].Name, "銅の剣");
     EXPECT_EQ(result.tables.m_JobMat.size(), 5u);
+}
+
+// Numbers a file can hold but the tables cannot: one past what a double holds stops the JSON parse
+// itself, one past what a float holds reads as a number. Both are reported at their row and field, the
+// files around them are still read, and the store refuses to play on the set.
+TEST(ParameterManagerLoadTest, NumbersOutOfRangeAreReportedAtTheirEntryAndRefuseTheSet) {
+    const auto dir = std::filesystem::temp_directory_path() / ("dg_master_range_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(MasterStore::MasterDir(), dir / "master");
+    const auto patch = [&](const std::string& file, const std::string& from, const std::string& to) {
+        const auto path = dir / "master" / file;
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        const auto at = s.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        s.replace(at, from.size(), to);
+        std::ofstream(path, std::ios::trunc) << s;
+    };
+    patch("monsters.json", "\"Hp\": 165", "\"Hp\": 1e400");
+    patch("wepon_n.json", "\"BiasHp\": 0.255", "\"BiasHp\": -1e39");
+    patch("char_r.json", "\"get\": [", "\"get\": [-1e400, ");
+
+    const MasterLoadResult result = MasterLoader::Load(dir / "master");
+    const std::string all = Joined(result.errors);
+    EXPECT_TRUE(HasError(result.errors, "monsters.json", "[0] (森のスライム)", "Hp: is not valid JSON"))
+        << all;
+    EXPECT_TRUE(HasError(result.errors, "monsters.json", "[0]", "number overflow parsing '1e400'")) << all;
+    EXPECT_TRUE(HasError(result.errors, "wepon_n.json", "get[0] (銅の剣)", "BiasHp: -1e+39 is out of range"))
+        << all;
+    EXPECT_TRUE(HasError(result.errors, "char_r.json", "get[0]", "is not valid JSON")) << all;
+    EXPECT_EQ(result.errors.size(), 3u) << all;
+    EXPECT_FALSE(result.tables.m_CharInfo.at(0).get.empty()) << "the sound files were still read";
+
+    ASSERT_EQ(setenv("DG_DATA_DIR", dir.c_str(), 1), 0);
+    MasterStore::Reset();
+    EXPECT_FALSE(MasterStore::Load());
+    EXPECT_TRUE(ParameterManager().m_MonsterInfo.empty());
+    ASSERT_EQ(unsetenv("DG_DATA_DIR"), 0);
+    MasterStore::Reset();
+    std::filesystem::remove_all(dir);
 }
 
 // An installed copy points the game at its own data folder; a folder that does not hold the
@@ -86,8 +114,8 @@ TEST(ParameterManagerLoadTest, DataFolderOverrideAndRefusalOfAFailedLoad) {
 
     EXPECT_EQ(MasterStore::MasterDir(), empty / "master");
     EXPECT_FALSE(MasterStore::Load());
-    EXPECT_TRUE(Has(MasterStore::Errors(), "char_n.json", "", "cannot be read"));
-    EXPECT_TRUE(Has(MasterStore::Errors(), "monsters.json", "", "cannot be read"));
+    EXPECT_TRUE(HasError(MasterStore::Errors(), "char_n.json", "", "cannot be read"));
+    EXPECT_TRUE(HasError(MasterStore::Errors(), "monsters.json", "", "cannot be read"));
     ParameterManager refused;
     EXPECT_TRUE(refused.m_CharInfo.empty());
     EXPECT_TRUE(refused.m_MonsterInfo.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,8 +11,12 @@
 #include "app/ScenarioHost.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
+#include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StorageTestSupport.h"
 
 namespace dg {
 namespace {
@@ -178,7 +183,6 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"\n\nfly away", "line 3: unknown command 'fly'"},
         {"expect text A = \"x\"", "expected == or contains"},
         {"type \"open", "unterminated quote"},
-        {"frame-delta 0", "frame-delta must be positive"},
         {"expect save K 5", "expect save KEY == VALUE"},
         {"expect pref K 5", "expect pref KEY == VALUE"},
         {"expect pref CUSTOM_ID_SAVE_KEY == x", "the login identifier is never read"},
@@ -189,6 +193,21 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"expect save KeyChar..length == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save KeyChar.9 == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save [0] == x", "expected a save key"},
+        // Every number is finite and bounded, so that every command ends.
+        {"frame-delta 0", "'0' after 'frame-delta' is not a number from 0.001 to 1"},
+        {"frame-delta 1e-300", "is not a number from 0.001 to 1"},
+        {"frame-delta nan", "'nan' after 'frame-delta'"},
+        {"wait inf", "'inf' after 'wait' is not a number from 0 to 3600"},
+        {"wait 1e300", "'1e300' after 'wait'"},
+        {"wait nan", "'nan' after 'wait'"},
+        {"wait -1", "'-1' after 'wait'"},
+        {"wait-until active A timeout inf", "'inf' after 'timeout' is not a number from 0 to 3600"},
+        {"wait-until active A timeout nan", "'nan' after 'timeout'"},
+        {"server-clock -inf", "'-inf' after 'server-clock' is not a number from -8.76e+07 to 8.76e+07"},
+        {"server-clock 1e12", "'1e12' after 'server-clock'"},
+        // A script that does nothing cannot pass.
+        {"", "the script holds no commands"},
+        {"# nothing but a comment\n\n", "the script holds no commands"},
     };
     for (const auto& [script, error] : cases) {
         auto r = ParseScenario(script);
@@ -203,7 +222,9 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
 
 // The game binary itself: exit codes of a passing and a failing scenario.
 TEST(GameBinary, ScenarioExitCodes) {
-    const std::string dir = ::testing::TempDir();
+    // A folder of its own: the game holds its data folder, and other test runs may be under way.
+    test::TempDir temp;
+    const std::string dir = temp.Path().string();
     auto write = [&](const std::string& name, const std::string& text) {
         std::string path = dir + "/" + name;
         std::ofstream(path) << text;
@@ -227,9 +248,59 @@ TEST(GameBinary, ScenarioExitCodes) {
     EXPECT_EQ(failCode, 1) << failOut;
     EXPECT_NE(failOut.find("line 2"), std::string::npos) << failOut;
 
+    // Refused before anything runs, each with its reason and a non-zero exit.
+    const std::string dirScript = dir + "/scripts.d";
+    std::filesystem::create_directories(dirScript);
+    const std::string badRun = write("bad_run.json", "{\"mode\": 0, \"world\": 4294967296}");
+    const std::pair<std::string, std::string> refused[] = {
+        {"--headless --script " + dirScript, "is not a regular file"},
+        {"--headless --script " + write("empty.scn", "# nothing\n"), "the script holds no commands"},
+        {"--headless --script /dev/zero", "is not a regular file"},
+        {"--headless --seconds inf", "--seconds needs a number of seconds"},
+        {"--headless --seconds 1e300", "--seconds needs a number of seconds"},
+        {"--headless --battle " + badRun, "\"world\" is 4294967296, outside 0 to 6"},
+    };
+    for (const auto& [args, says] : refused) {
+        auto [code, text] = run(args);
+        EXPECT_NE(code, 0) << args;
+        EXPECT_NE(text.find(says), std::string::npos) << args << ":\n" << text;
+    }
+    // An empty data folder would quietly mean the player's real one.
+    const int emptyDir = std::system(
+        (std::string(DG_BINARY_PATH) + " --headless --data-dir '' > " + dir + "/empty_dir.txt 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(emptyDir), 2);
+    std::ifstream emptyDirOut(dir + "/empty_dir.txt");
+    std::stringstream emptyDirText;
+    emptyDirText << emptyDirOut.rdbuf();
+    EXPECT_NE(emptyDirText.str().find("--data-dir needs a folder"), std::string::npos) << emptyDirText.str();
+
     auto [helpCode, helpOut] = run("--help");
     EXPECT_EQ(helpCode, 0);
     EXPECT_NE(helpOut.find("--script FILE"), std::string::npos);
+}
+
+// A second game on a data folder that a running game holds says so and exits non-zero, leaving the
+// first game's save as it was.
+TEST(GameBinary, ASecondGameOnOneDataFolderIsRefused) {
+    test::TempDir temp;
+    const std::filesystem::path dir = temp / "held_data";
+    MainThreadQueue queue;
+    GamePlatform running(queue, dir);
+    ASSERT_TRUE(running.Ok()) << running.Error();
+    ASSERT_TRUE(running.Save().SetInt("KeyGold", 777));
+
+    const std::string out = (dir.parent_path() / "held_out.txt").string();
+    const int status = std::system((std::string(DG_BINARY_PATH) + " --headless --seconds 1 --data-dir " +
+                                    dir.string() + " > " + out + " 2>&1")
+                                       .c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(WEXITSTATUS(status), 2) << text.str();
+    EXPECT_NE(text.str().find("the game is already running on the data folder " + dir.string()),
+              std::string::npos)
+        << text.str();
+    EXPECT_EQ(running.Save().GetInt("KeyGold", 0), 777);
 }
 
 }  // namespace

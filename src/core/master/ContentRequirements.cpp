@@ -2,30 +2,22 @@
 
 #include <set>
 
+#include "core/content/ActivityFiles.h"
+#include "core/content/ActivityTables.h"
+#include "core/master/MasterFiles.h"
+
 namespace dg {
 
 namespace {
 
-// The alchemy recipes: the three material kinds (-1 empty) and the weapon each makes.
-struct Recipe {
-    int m0, m1, m2, rare, idx;
-};
-constexpr Recipe RECIPES[] = {
-    {3, 0, -1, 0, 0},  {0, 3, -1, 0, 1},   {0, 0, -1, 0, 5},  {3, 0, 0, 0, 6},    {0, 0, 3, 0, 7},
-    {0, 3, 0, 0, 8},   {3, 3, 0, 0, 9},    {3, 1, -1, 1, 1},  {4, 0, -1, 1, 3},   {1, 1, -1, 1, 4},
-    {6, 1, -1, 1, 5},  {6, 6, 1, 1, 10},   {4, 7, 1, 2, 2},   {4, 1, 1, 2, 5},    {3, 4, 3, 2, 10},
-    {4, 13, 7, 2, 16}, {4, 8, 4, 2, 19},   {11, 12, 5, 3, 0}, {17, 18, 5, 3, 1},  {19, 20, 5, 3, 2},
-    {13, 14, 5, 3, 3}, {12, 2, 2, 3, 4},   {20, 2, 2, 3, 8},  {18, 18, 8, 3, 10}, {12, 5, 8, 3, 17},
-    {20, 5, 8, 3, 22}, {18, 5, 8, 3, 25},  {14, 5, 8, 3, 26}, {16, 5, 8, 3, 27},  {2, 2, 20, 3, 23},
-    {5, 5, 18, 3, 24}, {15, 16, 5, 3, 30},
-};
-
-constexpr int FIRE = 0, LEAF = 1, WATER = 2, DARK = 3, LIGHT = 4;
-constexpr int WARRIOR = 1, WIZARD = 2, MONK = 3, THIEF = 4;
+// "gatya.json ElementBanners[2] (水煌の探究者)": where a content file names a row.
+std::string Where(std::string_view file, std::string_view list, size_t index, const std::string& name = {}) {
+    return std::string(file) + " " + MasterFiles::RowLabel(list, index, name);
+}
 
 }  // namespace
 
-ContentRequirements ContentRequirements::Game() {
+ContentRequirements ContentRequirements::Game(const ActivityTables& content) {
     ContentRequirements req;
     // N: the starters are rows 4 to 6; SR and UR: one row per EN_SR_CHAR and EN_UR_CHAR member.
     req.minCharRows = {7, 1, 10, 80};
@@ -37,58 +29,68 @@ ContentRequirements ContentRequirements::Game() {
     for (int row : {4, 5, 6}) {
         req.chars.push_back({0, row, "the first-run starters"});
     }
-    const std::vector<int> common = {0,  1,  2,  3,  4,  5,  13, 14, 15, 16, 17, 18, 22, 23,
-                                     24, 30, 31, 32, 36, 37, 38, 45, 46, 47, 48, 54, 55, 56,
-                                     58, 59, 60, 62, 63, 64, 67, 68, 69, 73, 74, 75};
-    for (int row : common) {
-        req.chars.push_back({3, row, "the common gacha list"});
+    const GatyaContentFile& gatya = content.gatya;
+    const std::string_view GATYA = ActivityFiles::GATYA;
+    for (size_t i = 0; i < gatya.URCharAllWeghtList.size(); ++i) {
+        req.chars.push_back({3, gatya.URCharAllWeghtList[i], Where(GATYA, "URCharAllWeghtList", i)});
     }
-    for (int row : {76, 77, 50, 51, 52, 33, 34}) {
-        req.chars.push_back({3, row, "the special gacha banner"});
+    for (size_t i = 0; i < gatya.SPURCharWeghtList.size(); ++i) {
+        req.chars.push_back({3, gatya.SPURCharWeghtList[i].Value, Where(GATYA, "SPURCharWeghtList", i)});
+    }
+    for (size_t i = 0; i < gatya.SPCharWeghtList.size(); ++i) {
+        req.chars.push_back({3, gatya.SPCharWeghtList[i].Value, Where(GATYA, "SPCharWeghtList", i)});
     }
     req.chars.push_back({3, 78, "the encyclopedia's dated release"});
     req.chars.push_back({3, 79, "the form-changing skill"});
     req.namedChars.push_back({3, 48, "赤ずきん", "the present box's \"(UR)赤ずきん\""});
 
-    req.urElementBanners = {
-        {FIRE, {4, 16, 32, 38, 46, 48, 54, 55, 56}, "the fire gacha banner"},
-        {LEAF, {2, 3, 17, 22, 47, 58, 59, 60}, "the leaf gacha banner"},
-        {WATER, {0, 18, 23, 36, 62, 63, 64}, "the water gacha banner"},
-        {LIGHT, {1, 13, 15, 30, 45, 67, 68, 69}, "the light gacha banner"},
-        {DARK, {5, 14, 24, 31, 37, 73, 74, 75}, "the dark gacha banner"},
+    // A banner offers its pick-ups under its element or job as well as the rows it draws.
+    const auto offered = [](const std::vector<int>& id, const std::vector<int>& pick) {
+        std::vector<int> rows = id;
+        rows.insert(rows.end(), pick.begin(), pick.end());
+        return rows;
     };
-    req.urJobBanners = {
-        {WARRIOR, {0, 1, 3, 4, 14, 17, 30, 31, 32, 56, 69}, "the warrior gacha banner"},
-        {THIEF, {15, 36, 37, 38, 54, 67}, "the thief gacha banner"},
-        {WIZARD, {5, 18, 45, 46, 47, 68}, "the wizard gacha banner"},
-        {MONK, {2, 13, 16, 22, 23, 24, 48, 55}, "the monk gacha banner"},
-    };
-    req.srGachaRedraw = {5, 6, 9};
+    for (size_t i = 0; i < gatya.ElementBanners.size(); ++i) {
+        const auto& b = gatya.ElementBanners[i];
+        req.urElementBanners.push_back(
+            {b.Offers, offered(b.ID, b.Pick), Where(GATYA, "ElementBanners", i, b.Name)});
+    }
+    for (size_t i = 0; i < gatya.JobBanners.size(); ++i) {
+        const auto& b = gatya.JobBanners[i];
+        req.urJobBanners.push_back({b.Offers, offered(b.ID, b.Pick), Where(GATYA, "JobBanners", i, b.Name)});
+    }
+    req.srGachaRedraw = gatya.SRRedraw;
 
     std::set<int> materials;
-    for (const Recipe& r : RECIPES) {
-        req.wepons.push_back({r.rare, r.idx, "an alchemy recipe"});
-        for (int m : {r.m0, r.m1, r.m2}) {
+    const auto& recipes = content.recipes.Recipes;
+    for (size_t r = 0; r < recipes.size(); ++r) {
+        const auto& rst = recipes[r].RenkinPaternRst;
+        if (rst.size() == 2) {
+            req.wepons.push_back({rst[0], rst[1], Where(ActivityFiles::RECIPES, "Recipes", r)});
+        }
+        for (int m : recipes[r].RenkinPatern) {
             if (m >= 0) {
                 materials.insert(m);
             }
         }
     }
     req.recipeMaterials.assign(materials.begin(), materials.end());
-    for (int row : {21, 22}) {
-        req.wepons.push_back({1, row, "an event-shop rod"});
-    }
-    for (int row : {20, 21}) {
-        req.wepons.push_back({2, row, "an event-shop rod"});
-    }
-    for (int row : {32, 33, 34, 35, 36}) {
-        req.wepons.push_back({3, row, "an event-shop rod"});
+    const SuikaShopFile& shop = content.suikaShop;
+    for (size_t i = 0; i < shop.Rods.size(); ++i) {
+        req.wepons.push_back(
+            {shop.Rods[i].rare, shop.Rods[i].idx, Where(ActivityFiles::SUIKA_SHOP, "Rods", i)});
     }
     req.namedWepons.push_back({3, 28, "オートリング", "the quest prize \"オートリング LV100\""});
     req.namedWepons.push_back({3, 40, "スターロッド", "the christmas prize \"スターロッド LV100\""});
 
-    for (int id = 341; id <= 360; ++id) {
-        req.monsters.push_back({id, "an event fish of the exchange shop"});
+    for (size_t i = 0; i < shop.Fish.size(); ++i) {
+        req.monsters.push_back({shop.Fish[i], Where(ActivityFiles::SUIKA_SHOP, "Fish", i)});
+    }
+    const auto& levels = content.kaitei.Levels;
+    for (size_t level = 0; level < levels.size(); ++level) {
+        for (int id : levels[level].idx) {
+            req.monsters.push_back({id, Where(ActivityFiles::KAITEI, "Levels", level)});
+        }
     }
     req.monsters.push_back({168, "the monster quest"});
     return req;

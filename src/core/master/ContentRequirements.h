@@ -6,10 +6,12 @@
 
 namespace dg {
 
+struct ActivityTables;
+
 // What the rest of the game expects of the master data beyond the record layouts: table sizes, the
-// rows its own fixed tables name (starters, gacha banners, alchemy recipes, rods, prizes, fish) and
-// the facts those tables assume about the rows. ContentCheck holds a data set against one of these;
-// Game() is the game's own, and tests hold small fixtures against smaller ones.
+// rows its own fixed tables and the activities' content files name (starters, gacha banners, alchemy
+// recipes, rods, prizes, fish) and the facts those tables assume about the rows. ContentCheck holds a data
+// set against one of these; Game() is the game's own, and tests hold small fixtures against smaller ones.
 struct ContentRequirements {
     // A row another table of the game names, and who names it (for the error text).
     struct RowRef {
@@ -54,8 +56,9 @@ struct ContentRequirements {
     // Item kinds the alchemy recipes ask for; each must be obtainable from a drop or the shop.
     std::vector<int> recipeMaterials;
 
-    // The game's own expectations.
-    static ContentRequirements Game();
+    // The game's own expectations: its fixed rows, and the rows the activities' content files name
+    // (gacha lists and banners, alchemy recipes, event-shop rods and fish, undersea level monsters).
+    static ContentRequirements Game(const ActivityTables& content);
 };
 
 }  // namespace dg

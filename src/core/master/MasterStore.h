@@ -8,11 +8,14 @@
 
 namespace dg {
 
+struct ActivityTables;
 struct MasterTables;
 
 // The master tables for the whole process: read from data/master/ and checked the first time
 // anything asks, then kept until the process ends. Every ParameterManager of every scene reads the
-// same tables, so a scene change costs no loading.
+// same tables, so a scene change costs no loading. The activities' content files (data/activities/)
+// are loaded and checked with them, against the tables and the battle's stages (data/stages/), and
+// refused with them: one bad file and nothing is handed out.
 //
 // The data folder is the DG_DATA_DIR environment variable when set (an installed copy), else the
 // source tree's data/ that the build names. Main thread only.
@@ -25,15 +28,20 @@ public:
     static bool Load();
     static const std::vector<ContentError>& Errors();
     static std::shared_ptr<const MasterTables> Tables();
+    static std::shared_ptr<const ActivityTables> Activities();
 
     // Puts a given set in place of the files (tests with small fixtures); no check is run on it.
-    static void Install(std::shared_ptr<const MasterTables> tables);
+    // Without activity content the activities read empty tables.
+    static void Install(std::shared_ptr<const MasterTables> tables,
+                        std::shared_ptr<const ActivityTables> activities = nullptr);
     // Forgets the loaded set, so the next call loads again (tests). Managers already made keep
     // the tables they hold.
     static void Reset();
 
     static std::filesystem::path DataDir();
     static std::filesystem::path MasterDir() { return DataDir() / "master"; }
+    static std::filesystem::path ActivitiesDir() { return DataDir() / "activities"; }
+    static std::filesystem::path StagesDir() { return DataDir() / "stages"; }
 };
 
 }  // namespace dg

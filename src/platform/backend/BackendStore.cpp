@@ -5,7 +5,10 @@
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+
+#include "platform/storage/OwnerOnlyFile.h"
 
 namespace dg {
 namespace {
@@ -87,6 +90,22 @@ BackendStore::Account ReadAccount(const sqlite::Statement& s) {
     return a;
 }
 
+// Every object of a database's schema as "type name".
+std::optional<std::set<std::string>> SchemaObjects(sqlite::Database& db) {
+    auto s = db.Prepare("SELECT type, name FROM sqlite_schema");
+    if (!s.Valid()) {
+        return std::nullopt;
+    }
+    std::set<std::string> out;
+    while (s.Step()) {
+        out.insert(s.Text(0) + " " + s.Text(1));
+    }
+    if (s.Failed()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 constexpr const char* ACCOUNT_COLUMNS = "player_id, entity_id, display_name, created_ms, last_login_ms";
 
 constexpr const char* LATER_TABLES = R"sql(
@@ -140,32 +159,47 @@ bool BackendStore::Open(const std::string& path, const std::string& titleDataSee
         m_lastError = "no cryptographic random source";
         return false;
     }
-    if (!m_db.Open(path)) {
+    // A link or anything but a regular file is refused before SQLite sees it; a new file is made
+    // owner-only from the start.
+    if (!OwnerOnlyFile::Check(path, true, m_lastError)) {
+        return false;
+    }
+    if (!m_db.Open(path, false)) {
         return Fail("open " + path);
+    }
+    // Only reads until the file is known to be ours: a foreign file keeps every byte and its mode.
+    const auto refuse = [&](const std::string& why) {
+        m_db.Close();
+        m_lastError = "not a backend database: " + path + " (" + why + "); it is left untouched";
+        return false;
+    };
+    std::string why;
+    const Identity identity = Identify(why);
+    if (identity == Identity::Foreign) {
+        return refuse(why);
+    }
+    if (!OwnerOnlyFile::Tighten(path, m_lastError)) {
+        m_db.Close();
+        return false;
     }
     // Committed when a call returns, and a killed process leaves every finished write readable.
     if (!m_db.Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;")) {
-        Fail("not a backend database: " + path);
+        Fail("open " + path);
         m_db.Close();
         return false;
     }
-    auto s = m_db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
-    if (!s.Step()) {
-        Fail("not a backend database: " + path);
-        m_db.Close();
-        return false;
-    }
-    const std::int64_t tables = s.Int(0);
-    if (tables == 0) {
+    if (identity == Identity::Empty) {
         if (!CreateSchema(titleDataSeedPath)) {
             m_db.Close();
             return false;
         }
         return true;
     }
-    auto version = m_db.Prepare("SELECT value FROM meta WHERE key = 'schema'");
-    if (!version.Valid() || !version.Step() || version.Text(0) != "1") {
-        m_lastError = "not a backend database: " + path;
+    // A database made before files carried their application id: its schema is exactly ours, so it is
+    // stamped as ours now.
+    if (identity == Identity::Unstamped &&
+        !m_db.Exec("PRAGMA application_id = " + std::to_string(APPLICATION_ID))) {
+        Fail("stamp " + path);
         m_db.Close();
         return false;
     }
@@ -174,6 +208,50 @@ bool BackendStore::Open(const std::string& path, const std::string& titleDataSee
         return false;
     }
     return true;
+}
+
+BackendStore::Identity BackendStore::Identify(std::string& why) {
+    auto id = m_db.Prepare("PRAGMA application_id");
+    if (!id.Step()) {
+        why = m_db.LastError();
+        return Identity::Foreign;
+    }
+    const std::int64_t applicationId = id.Int(0);
+    id = {};
+    const auto objects = SchemaObjects(m_db);
+    if (!objects) {
+        why = m_db.LastError();
+        return Identity::Foreign;
+    }
+    if (objects->empty() && applicationId == 0) {
+        return Identity::Empty;
+    }
+    if (applicationId != 0 && applicationId != APPLICATION_ID) {
+        why = "application id " + std::to_string(applicationId);
+        return Identity::Foreign;
+    }
+    // Nothing but our tables and their own indexes: a trigger or a view would run on our writes. A
+    // table of ours may still be missing, for a later version to add.
+    static const auto ours = [] {
+        sqlite::Database empty;
+        std::set<std::string> names;
+        if (empty.Open(":memory:") && empty.Exec(SCHEMA) && empty.Exec(LATER_TABLES)) {
+            names = SchemaObjects(empty).value_or(std::set<std::string>{});
+        }
+        return names;
+    }();
+    for (const std::string& object : *objects) {
+        if (ours.count(object) == 0) {
+            why = "it holds " + object + ", which is not the backend's";
+            return Identity::Foreign;
+        }
+    }
+    auto version = m_db.Prepare("SELECT value FROM meta WHERE key = 'schema'");
+    if (!version.Step() || version.Text(0) != "1") {
+        why = "unknown schema version";
+        return Identity::Foreign;
+    }
+    return applicationId == 0 ? Identity::Unstamped : Identity::Ours;
 }
 
 bool BackendStore::AddLaterTables() {
@@ -204,7 +282,8 @@ bool BackendStore::CreateSchema(const std::string& titleDataSeedPath) {
         }
     }
     sqlite::Transaction tx(m_db);
-    if (!tx.Began() || !m_db.Exec(SCHEMA)) {
+    if (!tx.Began() || !m_db.Exec(SCHEMA) ||
+        !m_db.Exec("PRAGMA application_id = " + std::to_string(APPLICATION_ID))) {
         return Fail("create schema");
     }
     auto insert = m_db.Prepare("INSERT INTO title_data(key, value) VALUES(?, ?)");

@@ -33,8 +33,13 @@ public:
         std::int32_t value = 0;
     };
 
-    // Opens or creates the file; a new file gets the schema and the title data seed (an empty
-    // seed path seeds nothing). A file that is not one of ours is left untouched and refused.
+    // SQLite's application id in the header of our databases ("DGBK").
+    static constexpr std::int32_t APPLICATION_ID = 0x4447424B;
+
+    // Opens or creates the file, owner-only (0600) and never through a symbolic link; a new file gets
+    // the schema, the application id and the title data seed (an empty seed path seeds nothing). A
+    // file that is not one of ours (another application id, no schema version of ours, or a table, index,
+    // trigger or view that is not ours) is refused before anything is written to it, and left untouched.
     bool Open(const std::string& path, const std::string& titleDataSeedPath);
     [[nodiscard]] bool IsOpen() const { return m_db.IsOpen(); }
     [[nodiscard]] const std::string& LastError() const { return m_lastError; }
@@ -125,6 +130,8 @@ public:
     static std::string RandomHex(std::size_t bytes);
 
 private:
+    enum class Identity { Empty, Ours, Unstamped, Foreign };
+    Identity Identify(std::string& why);
     bool CreateSchema(const std::string& titleDataSeedPath);
     // Tables added after the first schema, made in files that predate them.
     bool AddLaterTables();

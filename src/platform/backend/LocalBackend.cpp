@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/backend/BackendTextRules.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/util/TextUtil.h"
 
@@ -197,7 +198,10 @@ std::optional<LoginResult> LocalBackend::Session() const {
 }
 
 bool LocalBackend::IsOperatorKey(const std::string& key) const {
-    return m_settings.operatorKeys.count(key) > 0;
+    // "pena" is not "Pena", but a reader that folds case would take it for the penalty flag.
+    return std::any_of(m_settings.operatorKeys.begin(), m_settings.operatorKeys.end(), [&](const auto& rule) {
+        return BackendTextRules::SameKeyIgnoringCase(key, rule.first);
+    });
 }
 
 void LocalBackend::Deliver(int delayFrames, std::function<void()> deliver) {
@@ -283,6 +287,9 @@ void LocalBackend::LoginWithCustomId(RequestOwner owner, const std::string& cust
             if (customId.empty() || customId.size() > m_settings.maxCustomIdBytes) {
                 return Refuse<LoginResult>(BackendErrorCode::InvalidParams, "custom id empty or too long");
             }
+            if (customId.find('\0') != std::string::npos || !Utf16Units(customId)) {
+                return Refuse<LoginResult>(BackendErrorCode::InvalidParams, "custom id is not text");
+            }
             const std::int64_t now = ServerNowMs();
             if (auto account = m_store.FindByCustomId(customId)) {
                 if (!m_store.TouchLogin(account->playerId, now)) {
@@ -363,8 +370,18 @@ void LocalBackend::UpdateUserData(RequestOwner owner, const std::map<std::string
             if (data.empty()) {
                 return Refuse<BackendDone>(BackendErrorCode::InvalidParams, "nothing to update");
             }
+            if (data.size() > m_settings.maxUpdateKeys) {
+                return Refuse<BackendDone>(BackendErrorCode::InvalidParams, "too many keys in one update");
+            }
+            std::size_t total = 0;
             for (const auto& [key, value] : data) {
-                if (key.empty() || key.size() > m_settings.maxKeyBytes || !Utf16Units(key)) {
+                total += key.size() + value.size();
+            }
+            if (total > m_settings.maxUpdateBytes) {
+                return Refuse<BackendDone>(BackendErrorCode::ValueTooLong, "update too large");
+            }
+            for (const auto& [key, value] : data) {
+                if (key.empty() || key.size() > m_settings.maxKeyBytes || !BackendTextRules::IsKeyText(key)) {
                     return Refuse<BackendDone>(BackendErrorCode::InvalidParams, "bad key");
                 }
                 if (IsOperatorKey(key)) {
@@ -435,10 +452,20 @@ void LocalBackend::UpdateStatistics(RequestOwner owner, const std::vector<Statis
             if (statistics.empty()) {
                 return Refuse<BackendDone>(BackendErrorCode::InvalidParams, "no statistics");
             }
+            auto title = m_store.TitleData();
+            if (!title) {
+                return StorageFailure<BackendDone>(m_store);
+            }
+            const auto version = title->find(m_settings.rankingVersionKey);
             for (const auto& s : statistics) {
                 if (s.name.empty() || s.name.size() > m_settings.maxStatisticNameBytes ||
                     !Utf16Units(s.name)) {
                     return Refuse<BackendDone>(BackendErrorCode::InvalidParams, "bad statistic name");
+                }
+                if (m_settings.statisticNames.count(s.name) == 0 &&
+                    (version == title->end() || version->second != s.name)) {
+                    return Refuse<BackendDone>(BackendErrorCode::InvalidParams,
+                                               "no statistic named " + s.name);
                 }
                 if (s.value < m_settings.statisticMin || s.value > m_settings.statisticMax) {
                     return Refuse<BackendDone>(
@@ -627,8 +654,9 @@ void LocalBackend::UpdateDisplayName(RequestOwner owner, const std::string& disp
         BackendOp::UpdateDisplayName, std::move(owner), std::move(onSuccess), std::move(onError),
         [&]() -> BackendOutcome<DisplayNameResult> {
             const auto units = Utf16Units(displayName);
-            if (!units) {
-                return Refuse<DisplayNameResult>(BackendErrorCode::InvalidParams, "display name is not text");
+            if (auto problem = BackendTextRules::DisplayNameProblem(displayName); problem || !units) {
+                return Refuse<DisplayNameResult>(BackendErrorCode::InvalidParams,
+                                                 problem.value_or("display name is not text"));
             }
             if (*units < static_cast<std::size_t>(m_settings.displayNameMinUnits)) {
                 return Refuse<DisplayNameResult>(BackendErrorCode::InvalidParams, "display name too short");

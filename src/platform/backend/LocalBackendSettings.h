@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #ifndef DG_DATA_DIR
@@ -29,16 +30,26 @@ struct LocalBackendSettings {
     std::int32_t statisticMin = 0;
     std::int32_t statisticMax = 1800;
     std::size_t maxStatisticNameBytes = 64;
+    // The statistics a client may post to; any other name would open a new leaderboard. They are the
+    // ones set up on the service (the earlier ranking, whose reward is still paid from it) and the
+    // current ranking version, which the title data name under rankingVersionKey and the operator
+    // moves with title-set.
+    std::set<std::string> statisticNames = {"MugenRanking10"};
+    std::string rankingVersionKey = "RankVer";
     int maxLeaderboardCount = 100;
 
-    // Display names in UTF-16 units. The game pads names of 1 or 2 units with "^A" to reach the
-    // minimum and cuts typed names to 10.
+    // Display names in UTF-16 units; which characters they may hold is in BackendTextRules. The game pads
+    // names of 1 or 2 units with "^A" to reach the minimum and cuts typed names to 10.
     int displayNameMinUnits = 3;
     int displayNameMaxUnits = 10;
 
     // User data: per-key limits in UTF-16 units (the profile message), and the general size limits.
     std::map<std::string, int> valueUnitLimits = {{"ProfMes", 50}};
     std::size_t maxKeyBytes = 64;
+    // One user-data update: at most this many keys, and this many bytes of keys and values together.
+    // The game's largest (the published endless party) is one key of about a kilobyte.
+    std::size_t maxUpdateKeys = 10;
+    std::size_t maxUpdateBytes = 30000;
     std::size_t maxValueBytes = 10000;
     std::size_t maxCustomIdBytes = 100;
 

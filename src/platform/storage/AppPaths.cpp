@@ -1,6 +1,8 @@
 #include "platform/storage/AppPaths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -76,14 +78,31 @@ bool AppPaths::CreateDataDir(std::string* error) const {
             return false;
         }
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(m_dataDir, ec)) {
+    auto refuse = [&](const std::string& why) {
         if (error) {
-            *error = m_dataDir.string() + " is not a folder";
+            *error = why;
         }
         return false;
+    };
+    // The folder holds the login identifier: an existing one that others may enter is tightened,
+    // through its descriptor so that what is changed is what was checked.
+    const int fd = ::open(m_dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return refuse(errno == ENOTDIR ? m_dataDir.string() + " is not a folder"
+                                       : "cannot open " + m_dataDir.string() + ": " + std::strerror(errno));
     }
-    return true;
+    struct stat st {};
+    std::string why;
+    if (::fstat(fd, &st) != 0) {
+        why = "cannot read " + m_dataDir.string() + ": " + std::strerror(errno);
+    } else if ((st.st_mode & S_ISVTX) != 0) {
+        // A sticky folder (/tmp) is everyone's; closing it to the others would break their programs.
+        why = m_dataDir.string() + " is a shared folder; give the game a folder of its own";
+    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        why = "cannot make " + m_dataDir.string() + " owner-only: " + std::strerror(errno);
+    }
+    ::close(fd);
+    return why.empty() || refuse(why);
 }
 
 }  // namespace dg

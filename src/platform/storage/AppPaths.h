@@ -29,7 +29,9 @@ public:
 
     explicit AppPaths(std::filesystem::path dataDir);
 
-    // Makes the folder and any missing parents, each new one at 0700. True when the folder exists.
+    // Makes the folder and any missing parents, each new one at 0700, and tightens an existing data
+    // folder that group or others may use to 0700 (its parents are left as they are). A sticky shared
+    // folder such as /tmp is refused. True when the folder exists and is owner-only.
     bool CreateDataDir(std::string* error = nullptr) const;
 
     [[nodiscard]] const std::filesystem::path& DataDir() const { return m_dataDir; }

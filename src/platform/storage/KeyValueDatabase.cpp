@@ -1,5 +1,7 @@
 #include "platform/storage/KeyValueDatabase.h"
 
+#include "platform/storage/OwnerOnlyFile.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -61,7 +63,8 @@ void SyncDirectory(const std::filesystem::path& file) {
 
 bool WriteWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                     std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // The staged name was cleared just before: a file that appears under it meanwhile is not ours.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -146,14 +149,6 @@ bool KeyValueDatabase::EnsureOpen(bool create) {
 bool KeyValueDatabase::OpenFile(bool create) {
     // Two rounds at most: the second starts on a fresh file after a foreign one was moved aside.
     for (int round = 0; round < 2; ++round) {
-        if (m_format.ownerOnly) {
-            // Create the file ourselves at 0600 so it is never readable by others, not even for a moment.
-            int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-            }
-            ApplyOwnerOnly();
-        }
         auto fail = [&](const std::string& why) {
             Close();
             if (why != m_lastOpenError) {
@@ -162,11 +157,14 @@ bool KeyValueDatabase::OpenFile(bool create) {
             }
             return false;
         };
+        // Every store holds something of the player's: never through a link, always owner-only.
+        std::string refused;
+        if (!OwnerOnlyFile::Prepare(m_path, create, refused)) {
+            return fail(refused);
+        }
         if (!m_db.Open(m_path.string(), true)) {
             return fail("cannot open: " + m_db.LastError());
         }
-        // Nothing stored in a file may run code of its own on our connection.
-        m_db.Exec("PRAGMA trusted_schema = OFF");
 
         std::string why;
         Verdict verdict = Inspect(m_db, false, why);
@@ -335,16 +333,6 @@ void KeyValueDatabase::Close() {
     m_upsert = {};
     m_delete = {};
     m_db.Close();
-}
-
-void KeyValueDatabase::ApplyOwnerOnly() const {
-    ::chmod(m_path.c_str(), 0600);
-    for (const char* suffix : SIDECARS) {
-        std::filesystem::path side = WithSuffix(m_path, suffix);
-        if (Exists(side)) {
-            ::chmod(side.c_str(), 0600);
-        }
-    }
 }
 
 void KeyValueDatabase::Report(StorageDiagnostic::Kind kind, std::string_view key, std::string message) {
@@ -665,13 +653,17 @@ std::optional<std::vector<std::uint8_t>> KeyValueDatabase::Serialize() {
     return bytes;
 }
 
-bool KeyValueDatabase::ReplaceWith(const std::vector<std::uint8_t>& bytes) {
+bool KeyValueDatabase::ReplaceWith(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes) {
     auto refuse = [&](const std::string& why) {
         Report(StorageDiagnostic::Kind::ImportRefused, "", why);
         return false;
     };
     if (m_inTransaction) {
         return refuse("an import cannot run inside a batch");
+    }
+    if (bytes.size() > maxBytes) {
+        return refuse("the import is " + std::to_string(bytes.size()) + " bytes, more than the " +
+                      std::to_string(maxBytes) + " taken in; the current file is kept");
     }
 
     std::filesystem::path staged = WithSuffix(m_path, ".import");
@@ -689,7 +681,6 @@ bool KeyValueDatabase::ReplaceWith(const std::vector<std::uint8_t>& bytes) {
         if (!check.Open(staged.string(), false)) {
             why = check.LastError();
         } else {
-            check.Exec("PRAGMA trusted_schema = OFF");
             verdict = Inspect(check, true, why);
             if (verdict == Verdict::Empty) {
                 why = std::string("holds no ") + m_format.label;

@@ -36,7 +36,6 @@ public:
     struct Format {
         std::int32_t applicationId = 0;
         const char* label = "";
-        bool ownerOnly = false;  // file and its sidecars kept at 0600, also re-applied on every open
     };
 
     KeyValueDatabase(std::filesystem::path path, Format format, StorageDiagnosticHook onDiagnostic);
@@ -70,8 +69,9 @@ public:
     bool DeleteFile();
     // A consistent image of the whole database, WAL content included.
     std::optional<std::vector<std::uint8_t>> Serialize();
-    // Replaces the file with `bytes` once they have been verified as one of our files.
-    bool ReplaceWith(const std::vector<std::uint8_t>& bytes);
+    // Replaces the file with `bytes` once they have been verified as one of our files; more than
+    // `maxBytes` is refused before anything is written.
+    bool ReplaceWith(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes);
 
     void ReportDecodeFailure(std::string_view key, std::string_view why);
     [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
@@ -91,7 +91,6 @@ private:
     Verdict Inspect(sqlite::Database& db, bool thorough, std::string& why) const;
     bool MoveAside(const std::string& why);
     void Close();
-    void ApplyOwnerOnly() const;
     void Report(StorageDiagnostic::Kind kind, std::string_view key, std::string message);
 
     std::filesystem::path m_path;

@@ -5,7 +5,7 @@
 namespace dg {
 namespace {
 
-constexpr KeyValueDatabase::Format PREFERENCES_FORMAT{0x44475046 /* "DGPF" */, "preferences", true};
+constexpr KeyValueDatabase::Format PREFERENCES_FORMAT{0x44475046 /* "DGPF" */, "preferences"};
 
 }  // namespace
 

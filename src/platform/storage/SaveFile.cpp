@@ -9,7 +9,7 @@
 namespace dg {
 namespace {
 
-constexpr KeyValueDatabase::Format SAVE_FORMAT{0x44475356 /* "DGSV" */, "save file", false};
+constexpr KeyValueDatabase::Format SAVE_FORMAT{0x44475356 /* "DGSV" */, "save file"};
 
 std::optional<std::vector<int>> DecodeIntList(const nlohmann::json& j) {
     std::vector<int> out;
@@ -181,7 +181,11 @@ std::optional<std::vector<std::uint8_t>> SaveFile::ReadBytes() {
 }
 
 bool SaveFile::ImportBytes(const std::vector<std::uint8_t>& bytes) {
-    return m_store->ReplaceWith(bytes);
+    return m_store->ReplaceWith(bytes, m_maxImportBytes);
+}
+
+void SaveFile::SetMaxImportBytes(std::size_t bytes) {
+    m_maxImportBytes = bytes;
 }
 
 const std::filesystem::path& SaveFile::Path() const {

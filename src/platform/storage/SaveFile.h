@@ -27,7 +27,8 @@ using StringGrid = std::vector<std::vector<std::optional<std::string>>>;
 // Every set is committed when it returns, so a process killed at any moment keeps every completed set.
 // A missing key reads as the caller's default (a missing list as empty); a stored value that does not
 // decode as the asked type reads as the default too and is reported once through the diagnostics hook.
-// The file is created by the first write; a file that is not a save is moved aside to
+// The file is created by the first write, owner-only (0600) like its journals, and never reached through
+// a symbolic link; a file that is not a save is moved aside to
 // "<file>.corrupt-<n>", never written over.
 //
 // One SaveFile owns its file, on the main thread.
@@ -89,7 +90,12 @@ public:
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadBytes();
     // Replaces the save with `bytes` only after they were written to a temporary file, opened and
     // verified as a sound save; otherwise the current save stays as it was and false is returned.
+    // More than the import limit is refused before anything is written.
     bool ImportBytes(const std::vector<std::uint8_t>& bytes);
+    // A save with all three boxes full is about 460 KiB, and the transfer uploads at most 8 MiB; the
+    // limit stands well above both.
+    static constexpr std::size_t DEFAULT_MAX_IMPORT_BYTES = 16u * 1024u * 1024u;
+    void SetMaxImportBytes(std::size_t bytes);
 
     [[nodiscard]] const std::filesystem::path& Path() const;
 
@@ -99,6 +105,7 @@ private:
     void ReportDecodeFailure(std::string_view key, std::string_view why) const;
 
     std::unique_ptr<KeyValueDatabase> m_store;
+    std::size_t m_maxImportBytes = DEFAULT_MAX_IMPORT_BYTES;
 };
 
 template <HasFields T>

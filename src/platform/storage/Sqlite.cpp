@@ -37,6 +37,14 @@ bool Database::Open(const std::string& path, bool create) {
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, 2000);
+    // Nothing stored in a file may run code of its own on our connection: functions with side effects
+    // and virtual tables stay out of its views and triggers.
+    if (!Exec("PRAGMA trusted_schema = OFF")) {
+        std::string error = m_lastError;
+        Close();
+        m_lastError = std::move(error);
+        return false;
+    }
     m_lastError.clear();
     return true;
 }

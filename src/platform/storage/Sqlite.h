@@ -27,7 +27,8 @@ public:
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
 
-    // Opens (and creates when asked) the file. Returns false and keeps the message on failure.
+    // Opens (and creates when asked) the file, with trusted_schema off. Returns false and keeps the
+    // message on failure.
     bool Open(const std::string& path, bool create = true);
     void Close();
     [[nodiscard]] bool IsOpen() const { return m_db != nullptr; }

@@ -105,6 +105,26 @@ std::optional<std::size_t> TextUtil::Utf16LengthIfWellFormed(std::string_view ut
     return units;
 }
 
+std::optional<std::u32string> TextUtil::CodePointsIfWellFormed(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Sequence seq = SequenceAt(utf8, i);
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        if (seq.bytes == 1 && b0 >= 0x80u) {
+            return std::nullopt;
+        }
+        // The lead byte's payload bits, then six bits from each continuation byte.
+        static constexpr unsigned char LEAD_MASK[] = {0, 0x7Fu, 0x1Fu, 0x0Fu, 0x07u};
+        char32_t cp = b0 & LEAD_MASK[seq.bytes];
+        for (std::size_t k = 1; k < seq.bytes; ++k) {
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        }
+        out.push_back(cp);
+        i += seq.bytes;
+    }
+    return out;
+}
+
 std::string TextUtil::Utf16Cut(std::string_view utf8, std::size_t maxUnits) {
     std::size_t units = 0;
     std::size_t end = 0;

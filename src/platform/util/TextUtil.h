@@ -21,6 +21,9 @@ public:
     // The same count for text that must be well-formed (names, keys and messages a server takes in):
     // nothing when any byte does not belong to a well-formed sequence.
     static std::optional<std::size_t> Utf16LengthIfWellFormed(std::string_view utf8);
+    // The code points of well-formed text; nothing when any byte does not belong to a well-formed
+    // sequence.
+    static std::optional<std::u32string> CodePointsIfWellFormed(std::string_view utf8);
     // The longest prefix of at most `maxUnits` UTF-16 units. It never ends inside a UTF-8 sequence,
     // and a pair that would straddle the limit is left out whole (so the result may be one unit
     // short of maxUnits).

@@ -1,9 +1,13 @@
 #include "platform/backend/BackendStore.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
 #include "platform/backend/BackendTestFixture.h"
+#include "platform/storage/Sqlite.h"
+#include "platform/storage/StorageTestSupport.h"
 
 namespace dg::testing {
 namespace {
@@ -50,6 +54,71 @@ TEST_F(StoreTest, AFileThatIsNotOursIsRefusedAndLeftAlone) {
     m_queue.Drain();
     EXPECT_EQ(a.Code(), BackendErrorCode::Internal)
         << "a backend without its database fails, it does not crash";
+}
+
+// Another program's SQLite file is told apart before anything is written: it keeps its journal mode
+// (no switch to WAL), every byte and its mode. So does a file with our tables and something more.
+TEST_F(StoreTest, AForeignDatabaseIsRefusedBeforeAnyWrite) {
+    const auto make = [&](const std::string& name, const std::string& sql) {
+        const std::string path = (m_dir / name).string();
+        sqlite::Database db;
+        EXPECT_TRUE(db.Open(path) && db.Exec(sql)) << db.LastError();
+        db.Close();
+        ::chmod(path.c_str(), 0644);
+        return path;
+    };
+    // Our own schema, taken from a fresh database, with a trigger added to it.
+    std::string ours;
+    {
+        sqlite::Database db;
+        ASSERT_TRUE(db.Open(DbPath(), false));
+        auto s = db.Prepare("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL");
+        while (s.Step()) {
+            ours += s.Text(0) + ";";
+        }
+    }
+    const std::string paths[] = {
+        make("notes.db", "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('mine');"),
+        make("other_app.db",
+             "PRAGMA application_id = 1234; CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT);"),
+        make("trapped.db",
+             ours + "INSERT INTO meta VALUES('schema', '1');"
+                    "CREATE TRIGGER wipe AFTER INSERT ON user_data BEGIN DELETE FROM accounts; END;"),
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        const std::string before = ReadAll(path);
+        ASSERT_FALSE(before.empty());
+        BackendStore store;
+        EXPECT_FALSE(store.Open(path, ""));
+        EXPECT_NE(store.LastError().find("not a backend database"), std::string::npos) << store.LastError();
+        EXPECT_EQ(ReadAll(path), before) << "not one byte changed";
+        EXPECT_EQ(before[18], 1) << "still a rollback-journal file";
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u) << "its mode is its owner's";
+    }
+}
+
+// A database of ours carries the application id; one made before the id existed, with exactly our
+// schema, is recognised and stamped.
+TEST_F(StoreTest, OurDatabasesCarryTheApplicationId) {
+    const auto applicationId = [&] {
+        sqlite::Database db;
+        EXPECT_TRUE(db.Open(DbPath(), false));
+        auto s = db.Prepare("PRAGMA application_id");
+        return s.Step() ? s.Int(0) : -1;
+    };
+    const auto me = Login("STAMPED").playerId;
+    m_backend.reset();
+    EXPECT_EQ(applicationId(), BackendStore::APPLICATION_ID);
+
+    ASSERT_TRUE(test::RunSql(DbPath(), "PRAGMA application_id = 0"));
+    BackendStore store;
+    ASSERT_TRUE(store.Open(DbPath(), "")) << store.LastError();
+    EXPECT_TRUE(store.FindByPlayerId(me)) << "the older file keeps its accounts";
+    EXPECT_EQ(applicationId(), BackendStore::APPLICATION_ID);
 }
 
 TEST_F(StoreTest, ABadTitleDataSeedIsReported) {

@@ -89,7 +89,7 @@ TEST_F(RankingTest, RejectsImplausibleDistancesAndBadRequests) {
         {{{BOARD, 1801}}, false, BackendErrorCode::ValueRejected},
         {{{BOARD, 1234567}}, false, BackendErrorCode::ValueRejected},
         {{{BOARD, -1}}, false, BackendErrorCode::ValueRejected},
-        {{{"MugenRanking12", 10}, {BOARD, 99999}}, false, BackendErrorCode::ValueRejected},  // all or nothing
+        {{{"MugenRanking10", 10}, {BOARD, 99999}}, false, BackendErrorCode::ValueRejected},  // all or nothing
         {{{"", 10}}, false, BackendErrorCode::InvalidParams},
         {{}, false, BackendErrorCode::InvalidParams},
     };
@@ -103,7 +103,7 @@ TEST_F(RankingTest, RejectsImplausibleDistancesAndBadRequests) {
         }
     }
     EXPECT_EQ(Top(0, 10).entries.at(0).statValue, 1800);
-    EXPECT_TRUE(Top(0, 10, "MugenRanking12").entries.empty());
+    EXPECT_TRUE(Top(0, 10, "MugenRanking10").entries.empty());
 
     Answer<LeaderboardResult> bad;
     m_backend->GetLeaderboard(m_owner, BOARD, 0, 0, bad.Ok(), bad.Err());
@@ -112,6 +112,32 @@ TEST_F(RankingTest, RejectsImplausibleDistancesAndBadRequests) {
     Frame();
     EXPECT_EQ(bad.Code(), BackendErrorCode::InvalidParams);
     EXPECT_EQ(unnamed.Code(), BackendErrorCode::InvalidParams);
+}
+
+// A name no leaderboard is set up for would open a new one: only the names of the settings and the
+// current ranking version of the title data are taken, and the operator's move of the version is
+// followed at once.
+TEST_F(RankingTest, OnlyKnownStatisticsAreTaken) {
+    Login("POSTER");
+    const auto post = [&](const std::string& name) {
+        DoneAnswer a;
+        m_backend->UpdateStatistics(m_owner, {{name, 10}}, a.Ok(), a.Err());
+        Frame();
+        return a;
+    };
+    const std::string unknown[] = {"MugenRanking12", "MyOwnBoard", "mugenranking11",
+                                   std::string("MugenRanking11\0", 15)};
+    for (const std::string& name : unknown) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(post(name).Code(), BackendErrorCode::InvalidParams);
+        EXPECT_TRUE(m_backend->Store().Board(name)->empty());
+    }
+    EXPECT_TRUE(post(BOARD).done);
+    EXPECT_TRUE(post("MugenRanking10").done);
+
+    ASSERT_TRUE(m_backend->Store().SetTitleData("RankVer", "MugenRanking12"));
+    EXPECT_TRUE(post("MugenRanking12").done);
+    EXPECT_EQ(post(BOARD).Code(), BackendErrorCode::InvalidParams) << "the version moved on";
 }
 
 TEST_F(RankingTest, TheBoundIsASetting) {

@@ -29,7 +29,7 @@ TEST_F(SessionTest, LoginWithAndWithoutCreation) {
     const LoginResult first = Login("KNOWN");
 
     struct Case {
-        const char* customId;
+        std::string customId;
         bool create;
         bool ok;
         bool newlyCreated;
@@ -40,6 +40,9 @@ TEST_F(SessionTest, LoginWithAndWithoutCreation) {
         {"KNOWN", false, true, false, {}},
         {"UNKNOWN", false, false, false, BackendErrorCode::AccountNotFound},
         {"", true, false, false, BackendErrorCode::InvalidParams},
+        {std::string("KNOWN\0", 6), true, false, false,
+         BackendErrorCode::InvalidParams},  // NUL would cut it short
+        {"KNO\xFFWN", true, false, false, BackendErrorCode::InvalidParams},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.customId);
@@ -56,6 +59,7 @@ TEST_F(SessionTest, LoginWithAndWithoutCreation) {
             EXPECT_EQ(m_backend->Session()->playerId, first.playerId) << "a failed login keeps the session";
         }
     }
+    EXPECT_EQ(m_backend->Store().Accounts()->size(), 1u) << "no account made for a refused id";
 }
 
 TEST_F(SessionTest, EveryOperationButLoginAndTransfersNeedsASession) {

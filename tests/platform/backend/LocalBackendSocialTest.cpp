@@ -125,6 +125,52 @@ TEST_F(SocialTest, DisplayNameLengthLimits) {
     EXPECT_EQ(m_backend->Store().FindByPlayerId(me)->displayName, "あいうえおかきくけこ");
 }
 
+// A name is shown to other players: nothing in it may be invisible, steer the text direction, break a
+// line or form a rich-text tag, and it may not be blank.
+TEST_F(SocialTest, DisplayNamesHoldOnlyVisibleText) {
+    const auto me = Login("ME").playerId;
+    const std::string refused[] = {
+        std::string("ab\0cd", 5),
+        "ab\ncd",
+        "ab\tcd",
+        "ab\x7F"
+        "cd",
+        "ab\xC2\x85"
+        "cd",               // NEL, a C1 control
+        "abc\xE2\x80\x8B",  // zero-width space
+        "ab\xE2\x80\x8D"
+        "cd",  // zero-width joiner
+        "\xEF\xBB\xBF"
+        "abc",  // a byte-order mark
+        "\xE2\x80\xAE"
+        "cba",  // right-to-left override
+        "\xE2\x81\xA6"
+        "abc\xE2\x81\xA9",  // an isolate
+        "ab\xE2\x80\xA8"
+        "cd",  // line separator
+        "   ",
+        "\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80",  // ideographic spaces
+        "\xE3\x85\xA4\xE3\x85\xA4\xE3\x85\xA4",  // Hangul fillers
+        "<b>ab</b>",
+        "a<color=red>",
+    };
+    for (const auto& name : refused) {
+        SCOPED_TRACE(name);
+        Answer<DisplayNameResult> a;
+        m_backend->UpdateDisplayName(m_owner, name, a.Ok(), a.Err());
+        Frame();
+        EXPECT_FALSE(a.value);
+        EXPECT_EQ(a.Code(), BackendErrorCode::InvalidParams);
+    }
+    EXPECT_EQ(m_backend->Store().FindByPlayerId(me)->displayName, "");
+    for (const std::string name : {"a b", "ギルド^A", "★勇者★", "ab\xF0\x9F\x98\x80", " x "}) {
+        Answer<DisplayNameResult> a;
+        m_backend->UpdateDisplayName(m_owner, name, a.Ok(), a.Err());
+        Frame();
+        EXPECT_TRUE(a.value) << name << ": " << (a.error ? a.error->message : "");
+    }
+}
+
 class InventoryTest : public BackendTest {
 protected:
     void SetUp() override {

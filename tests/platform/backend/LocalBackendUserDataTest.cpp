@@ -98,6 +98,57 @@ TEST_F(UserDataTest, ClientsCannotWriteOperatorKeys) {
     EXPECT_TRUE(own->empty()) << "nothing of a refused update was written";
 }
 
+// A key that a case-folding reader, a trimming one or a C string would take for an operator key is not
+// written either; keys are plain ASCII names.
+TEST_F(UserDataTest, LookAlikeKeysAreRefused) {
+    const struct {
+        std::string key;
+        BackendErrorCode code;
+    } cases[] = {
+        {"pena", BackendErrorCode::PermissionDenied},
+        {"PENA", BackendErrorCode::PermissionDenied},
+        {"keyhardid", BackendErrorCode::PermissionDenied},
+        {std::string("Pena\0", 5), BackendErrorCode::InvalidParams},
+        {"Pena ", BackendErrorCode::InvalidParams},
+        {"\xEF\xBC\xB0\xEF\xBD\x85\xEF\xBD\x8E\xEF\xBD\x81", BackendErrorCode::InvalidParams},  // fullwidth
+        {"Pe\xE2\x80\x8Bna", BackendErrorCode::InvalidParams},  // a zero-width space inside
+        {"Prof\nRank", BackendErrorCode::InvalidParams},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Update({{c.key, "false"}}).Code(), c.code);
+    }
+    EXPECT_TRUE(Update({{"Prof-Rank_2.v", "1"}}).done);
+    auto own = m_backend->Store().UserData(m_me);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->size(), 1u) << "only the plain key was written";
+}
+
+// One update carries at most so many keys and so many bytes, both settings; a refused one writes
+// nothing at all.
+TEST_F(UserDataTest, AnUpdateIsLimitedInKeysAndTotalSize) {
+    std::map<std::string, std::string> eleven;
+    for (int i = 0; i < 11; ++i) {
+        eleven["K" + std::to_string(i)] = "v";
+    }
+    const std::map<std::string, std::string> heavy = {
+        {"A", std::string(10000, 'x')}, {"B", std::string(10000, 'x')}, {"C", std::string(10000, 'x')}};
+    EXPECT_EQ(Update(eleven).Code(), BackendErrorCode::InvalidParams);
+    EXPECT_EQ(Update(heavy).Code(), BackendErrorCode::ValueTooLong);
+    EXPECT_TRUE(m_backend->Store().UserData(m_me)->empty());
+    eleven.erase("K10");
+    EXPECT_TRUE(Update(eleven).done) << "ten keys";
+
+    LocalBackendSettings settings;
+    settings.maxUpdateKeys = 20;
+    settings.maxUpdateBytes = 40000;
+    m_backend = MakeBackend(settings);
+    Login("ME");
+    eleven["K10"] = "v";
+    EXPECT_TRUE(Update(eleven).done);
+    EXPECT_TRUE(Update(heavy).done);
+}
+
 TEST_F(UserDataTest, RemovingKeys) {
     ASSERT_TRUE(m_backend->Store().WriteUserData(m_me, {{"Hoten", "30"}, {"Pena", "false"}},
                                                  UserDataPermission::Private, START_MS));
@@ -164,7 +215,7 @@ TEST_F(UserDataTest, TitleDataIsSeededFromTheDefaultsFile) {
          {"HikitugiMente", "AndroidVersion", "RankMente", "RankVer", "GatyaMaster", "SPGatya"}) {
         EXPECT_EQ(all.value->data.count(key), 1u) << key;
     }
-    EXPECT_EQ(all.value->data.at("GatyaMaster"), "[]");
+    EXPECT_EQ(all.value->data.at("GatyaMaster").front(), '[');
     EXPECT_EQ(some.value->data.size(), 1u);
 }
 

@@ -12,21 +12,9 @@ namespace dg {
 namespace {
 
 using test::DiagnosticLog;
+using test::FileMode;
+using test::OpenUmask;
 using test::TempDir;
-
-unsigned ModeOf(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        return 0;
-    }
-    return st.st_mode & 0777;
-}
-
-// Sets a permissive umask for the test's lifetime, so only the store itself can make files owner-only.
-struct OpenUmask {
-    mode_t previous = ::umask(0);
-    ~OpenUmask() { ::umask(previous); }
-};
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -64,15 +52,15 @@ TEST_F(PreferencesTest, FileIsOwnerOnlyFromCreationAndAgainAfterEveryOpen) {
     {
         Preferences prefs(PrefsPath(), m_log.Hook());
         ASSERT_TRUE(prefs.SetLoginId("SECRET01"));
-        EXPECT_EQ(ModeOf(PrefsPath()), 0600u);
+        EXPECT_EQ(FileMode(PrefsPath()), 0600u);
         ASSERT_TRUE(std::filesystem::exists(PrefsPath().string() + "-wal"));
-        EXPECT_EQ(ModeOf(PrefsPath().string() + "-wal"), 0600u);
-        EXPECT_EQ(ModeOf(PrefsPath().string() + "-shm"), 0600u);
+        EXPECT_EQ(FileMode(PrefsPath().string() + "-wal"), 0600u);
+        EXPECT_EQ(FileMode(PrefsPath().string() + "-shm"), 0600u);
     }
     ASSERT_EQ(::chmod(PrefsPath().c_str(), 0644), 0);
     Preferences prefs(PrefsPath(), m_log.Hook());
     EXPECT_EQ(prefs.GetLoginId(), "SECRET01");
-    EXPECT_EQ(ModeOf(PrefsPath()), 0600u) << "re-applied on open";
+    EXPECT_EQ(FileMode(PrefsPath()), 0600u) << "re-applied on open";
 }
 
 TEST_F(PreferencesTest, DeleteAllClearsEveryEntryAndTheLoginId) {

@@ -185,6 +185,34 @@ TEST_F(SaveFileImportTest, EmptyOrTruncatedBytesAreRefused) {
     EXPECT_EQ(m_log.Count(Kind::ImportRefused), 2);
 }
 
+// SQLite reads past trailing bytes, so a sound save padded to any size would pass every check: the size
+// is capped first, before a byte is staged.
+TEST_F(SaveFileImportTest, AnImportPastTheLimitIsRefusedBeforeAnythingIsWritten) {
+    SaveFile source(m_dir / "other.sqlite", m_log.Hook());
+    ASSERT_TRUE(source.SetInt("KeyGold", 999));
+    const std::vector<std::uint8_t> good = *source.ReadBytes();
+
+    SaveFile save(SavePath(), m_log.Hook());
+    ASSERT_TRUE(save.SetInt("KeyGold", 5));
+    std::vector<std::uint8_t> padded = good;
+    padded.resize(SaveFile::DEFAULT_MAX_IMPORT_BYTES + 1, 0);
+    EXPECT_FALSE(save.ImportBytes(padded));
+    ASSERT_EQ(m_log.Count(Kind::ImportRefused), 1);
+    EXPECT_NE(m_log.entries.back().message.find("16777217 bytes, more than the 16777216 taken in"),
+              std::string::npos)
+        << m_log.entries.back().message;
+    EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".import"));
+    EXPECT_EQ(save.GetInt("KeyGold", 0), 5);
+
+    // The limit is a setting, and padding up to it is still a save.
+    save.SetMaxImportBytes(good.size() + 4096);
+    padded.resize(good.size() + 4097);
+    EXPECT_FALSE(save.ImportBytes(padded));
+    padded.resize(good.size() + 4096);
+    EXPECT_TRUE(save.ImportBytes(padded));
+    EXPECT_EQ(save.GetInt("KeyGold", 0), 999);
+}
+
 TEST_F(SaveFileImportTest, ImportOfASaveReplacesTheCurrentOne) {
     SaveFile source(m_dir / "other.sqlite", m_log.Hook());
     ASSERT_TRUE(source.SetInt("KeyGold", 12345));

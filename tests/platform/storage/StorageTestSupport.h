@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +64,22 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+// The permission bits of a file, not following a link; 0 when there is no file.
+inline unsigned FileMode(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A permissive umask for the holder's lifetime, so that only the store itself can make a file
+// owner-only.
+struct OpenUmask {
+    mode_t previous = ::umask(0);
+    OpenUmask() = default;
+    OpenUmask(const OpenUmask&) = delete;
+    OpenUmask& operator=(const OpenUmask&) = delete;
+    ~OpenUmask() { ::umask(previous); }
+};
 
 // Runs SQL on a file behind the store's back, as damage or another program would.
 inline bool RunSql(const std::filesystem::path& path, const std::string& sql) {
