@@ -155,6 +155,15 @@ TEST_F(RadyStamina, TheGemRefillNeedsAGemAndFillsToTheMaximum) {
     }
 }
 
+TEST_F(RadyStamina, TheGemRefillCostsAGemEvenWhenStaminaIsFull) {
+    Save().SetInt("KeyJemCoin", 3);
+    StartHomeAndSettle();
+    ASSERT_EQ(Mng().PUB_GetStamina(), 50);
+    Mng().BTN_StaminaJem();
+    EXPECT_EQ(Mng().PUB_GetJemCoin(), 2);
+    EXPECT_EQ(Mng().PUB_GetStamina(), 50);
+}
+
 TEST_F(RadyStamina, TheAdvertisementGrantsCountTheDailyQuestFirst) {
     Spent(10, 60.0);
     SetNow(Now());
