@@ -116,6 +116,8 @@ const char* TypeName(int tag) {
             return "record list";
         case StoredType::Record:
             return "record";
+        case StoredType::RecordTable:
+            return "record table";
     }
     return "unknown type";
 }
@@ -384,8 +386,11 @@ const KeyValueDatabase::Row* KeyValueDatabase::Find(std::string_view key) {
             case SQLITE_TEXT:
                 r.value = m_select.Text(1);
                 break;
+            case SQLITE_BLOB:
+                r.value = m_select.Blob(1);
+                break;
             default:
-                break;  // NULL or a blob: nothing we write, so it decodes as damage
+                break;  // NULL: nothing we write, so it decodes as damage
         }
         row = std::move(r);
     } else if (m_select.Failed()) {
@@ -400,12 +405,16 @@ const KeyValueDatabase::Row* KeyValueDatabase::Find(std::string_view key) {
     return it->second ? &*it->second : nullptr;
 }
 
+void KeyValueDatabase::ReportWriteFailure(std::string_view key, std::string_view why) {
+    if (m_inTransaction) {
+        m_batchFailed = true;
+    }
+    Report(StorageDiagnostic::Kind::WriteFailed, key, std::string(why));
+}
+
 bool KeyValueDatabase::Put(std::string_view key, StoredType tag, Value value) {
     auto fail = [&](const std::string& why) {
-        if (m_inTransaction) {
-            m_batchFailed = true;
-        }
-        Report(StorageDiagnostic::Kind::WriteFailed, key, why);
+        ReportWriteFailure(key, why);
         return false;
     };
     if (!EnsureOpen(true)) {
@@ -420,6 +429,8 @@ bool KeyValueDatabase::Put(std::string_view key, StoredType tag, Value value) {
                 m_upsert.BindNull(3);
             } else if constexpr (std::is_same_v<V, std::string>) {
                 m_upsert.Bind(3, std::string_view(v));
+            } else if constexpr (std::is_same_v<V, std::vector<std::uint8_t>>) {
+                m_upsert.BindBlob(3, v);
             } else {
                 m_upsert.Bind(3, v);
             }
@@ -450,10 +461,7 @@ bool KeyValueDatabase::Erase(std::string_view key) {
     std::string error = ok ? std::string() : m_db.LastError();
     m_delete.Reset();
     if (!ok) {
-        if (m_inTransaction) {
-            m_batchFailed = true;
-        }
-        Report(StorageDiagnostic::Kind::WriteFailed, key, "not deleted: " + error);
+        ReportWriteFailure(key, "not deleted: " + error);
         return false;
     }
     RowMap& target = m_inTransaction ? m_pending : m_cache;

@@ -26,7 +26,7 @@ namespace dg {
 // Single-threaded, like the game code that calls it.
 class KeyValueDatabase {
 public:
-    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string, std::vector<std::uint8_t>>;
     struct Row {
         int tag = 0;
         Value value;
@@ -74,6 +74,9 @@ public:
     bool ReplaceWith(const std::vector<std::uint8_t>& bytes, std::size_t maxBytes);
 
     void ReportDecodeFailure(std::string_view key, std::string_view why);
+    // A set refused before it reached the file (its value cannot be stored); it fails an open batch,
+    // as a failed write does.
+    void ReportWriteFailure(std::string_view key, std::string_view why);
     [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
 
 private:

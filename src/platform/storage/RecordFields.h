@@ -1,9 +1,12 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -19,7 +22,8 @@ namespace dg {
 //         &CharcterData::m_Level));
 //     }
 //
-// and that one list drives both the JSON encoding and the decoding, so the two can never drift apart.
+// and that one list drives the JSON encoding and decoding here and the save's compact record table
+// (RecordTable), so none of them can drift apart.
 template <class T, class M>
 struct FieldDef {
     const char* name;
@@ -36,17 +40,36 @@ concept HasFields = requires {
     T::Fields();
 };
 
+// What a forgiving decode (the save's) gave up on: fields whose stored value did not decode and that
+// kept the record's default instead, as a damaged int or string key reads as its default. The first
+// one is named for the diagnostic; the list decoders keep `record` at the entry being decoded.
+struct FieldTrouble {
+    std::size_t count = 0;
+    std::size_t record = 0;
+    std::string firstField;
+    std::size_t firstRecord = 0;
+
+    void Note(std::string_view field) {
+        if (count++ == 0) {
+            firstField = field;
+            firstRecord = record;
+        }
+    }
+    explicit operator bool() const { return count > 0; }
+};
+
 // Declared ahead so that a record holding records finds them by ordinary lookup; argument-dependent
 // lookup alone misses them when the record type lives outside namespace dg.
 template <HasFields T>
 nlohmann::json EncodeRecord(const T& record);
 template <HasFields T>
-bool DecodeRecord(const nlohmann::json& j, T& out);
+bool DecodeRecord(const nlohmann::json& j, T& out, FieldTrouble* trouble = nullptr);
 
 namespace detail {
 
+// Writes `out` only when the whole value decodes. With `trouble`, records inside decode forgivingly.
 template <class M>
-bool DecodeValue(const nlohmann::json& j, M& out) {
+bool DecodeValue(const nlohmann::json& j, M& out, FieldTrouble* trouble = nullptr) {
     if constexpr (std::is_same_v<M, bool>) {
         if (!j.is_boolean()) {
             return false;
@@ -81,7 +104,13 @@ bool DecodeValue(const nlohmann::json& j, M& out) {
         if (!j.is_number()) {
             return false;
         }
-        out = j.get<M>();
+        // Nothing non-finite is ever written, and a number beyond the field's range would become an
+        // infinity: both are damage.
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<M>::max())) {
+            return false;
+        }
+        out = static_cast<M>(v);
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (!j.is_string()) {
             return false;
@@ -95,7 +124,7 @@ bool DecodeValue(const nlohmann::json& j, M& out) {
         }
         out = static_cast<M>(raw);
     } else if constexpr (HasFields<M>) {
-        return DecodeRecord(j, out);
+        return DecodeRecord(j, out, trouble);
     } else {
         // std::vector<...>
         if (!j.is_array()) {
@@ -105,7 +134,7 @@ bool DecodeValue(const nlohmann::json& j, M& out) {
         values.reserve(j.size());
         for (const auto& item : j) {
             typename M::value_type v{};
-            if (!DecodeValue(item, v)) {
+            if (!DecodeValue(item, v, trouble)) {
                 return false;
             }
             values.push_back(std::move(v));
@@ -151,10 +180,12 @@ nlohmann::json EncodeRecord(const T& record) {
     return j;
 }
 
-// A field missing from the JSON keeps the record's default (older saves lack newer fields);
-// a field of the wrong type fails the whole record.
+// A field missing from the JSON keeps the record's default (older saves lack newer fields), a stored
+// field the record no longer has is ignored. A field of the wrong type fails the whole record, or,
+// given `trouble`, keeps its default and is noted there. Either way only a value that is not an
+// object fails, and a failed decode leaves `out` untouched.
 template <HasFields T>
-bool DecodeRecord(const nlohmann::json& j, T& out) {
+bool DecodeRecord(const nlohmann::json& j, T& out, FieldTrouble* trouble) {
     if (!j.is_object()) {
         return false;
     }
@@ -168,7 +199,12 @@ bool DecodeRecord(const nlohmann::json& j, T& out) {
                         return;
                     }
                     auto it = j.find(f.name);
-                    if (it != j.end() && !detail::DecodeValue(*it, record.*(f.member))) {
+                    if (it == j.end() || detail::DecodeValue(*it, record.*(f.member), trouble)) {
+                        return;
+                    }
+                    if (trouble) {
+                        trouble->Note(f.name);
+                    } else {
                         ok = false;
                     }
                 }(),
@@ -190,16 +226,21 @@ nlohmann::json EncodeRecords(const std::vector<T>& records) {
     return arr;
 }
 
+// An array of records, each decoded as DecodeRecord does; an entry that is not an object fails the
+// whole list.
 template <HasFields T>
-bool DecodeRecords(const nlohmann::json& j, std::vector<T>& out) {
+bool DecodeRecords(const nlohmann::json& j, std::vector<T>& out, FieldTrouble* trouble = nullptr) {
     if (!j.is_array()) {
         return false;
     }
     std::vector<T> records;
     records.reserve(j.size());
     for (const auto& item : j) {
+        if (trouble) {
+            trouble->record = records.size();
+        }
         T r{};
-        if (!DecodeRecord(item, r)) {
+        if (!DecodeRecord(item, r, trouble)) {
             return false;
         }
         records.push_back(std::move(r));

@@ -1,10 +1,12 @@
 #include "platform/storage/SaveFile.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/KeyValueDatabase.h"
+#include "platform/util/Json.h"
 
 namespace dg {
 namespace {
@@ -51,6 +53,31 @@ std::optional<StringGrid> DecodeGrid(const nlohmann::json& j) {
         }
     }
     return grid;
+}
+
+// The path of the first number in `j` that is not finite ("m_Stamps[1].rate", empty for `j` itself),
+// if any: the JSON writer would turn it into null, which no read takes back as a number.
+std::optional<std::string> FindNonFinite(const nlohmann::json& j) {
+    auto join = [](const std::string& head, const std::string& inner) {
+        return inner.empty() || inner.front() == '[' ? head + inner : head + "." + inner;
+    };
+    if (j.is_number_float()) {
+        return std::isfinite(j.get<double>()) ? std::nullopt : std::optional<std::string>("");
+    }
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (std::optional<std::string> inner = FindNonFinite(it.value())) {
+                return join(it.key(), *inner);
+            }
+        }
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (std::optional<std::string> inner = FindNonFinite(j[i])) {
+                return join("[" + std::to_string(i) + "]", *inner);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 nlohmann::json EncodeGrid(const StringGrid& grid) {
@@ -193,6 +220,16 @@ const std::filesystem::path& SaveFile::Path() const {
 }
 
 std::optional<std::string> SaveFile::DescribeValue(std::string_view key) const {
+    const KeyValueDatabase::Row* row = m_store->Find(key);
+    if (row && row->tag == static_cast<int>(StoredType::RecordTable)) {
+        if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&row->value)) {
+            if (std::optional<std::string> text = RecordTable::Describe(*bytes)) {
+                return text;
+            }
+        }
+        ReportDecodeFailure(key, "holds a damaged record table");
+        return std::nullopt;
+    }
     return m_store->Describe(key);
 }
 
@@ -219,14 +256,49 @@ std::optional<nlohmann::json> SaveFile::ReadJson(std::string_view key, StoredTyp
     return json;
 }
 
+SaveFile::StoredList SaveFile::ReadRecordList(std::string_view key) const {
+    const KeyValueDatabase::Row* row = m_store->Find(key);
+    if (row && row->tag == static_cast<int>(StoredType::RecordTable)) {
+        if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&row->value)) {
+            return StoredList{bytes, std::nullopt};
+        }
+        ReportDecodeFailure(key, "holds no encoded bytes");
+        return {};
+    }
+    return StoredList{nullptr, ReadJson(key, StoredType::RecordList)};
+}
+
 bool SaveFile::WriteJson(std::string_view key, StoredType type, const nlohmann::json& value) {
+    if (std::optional<std::string> where = FindNonFinite(value)) {
+        return RefuseWrite(key, (where->empty() ? std::string("the value") : "field \"" + *where + "\"") +
+                                    " is not a finite number");
+    }
     // Invalid UTF-8 inside a text becomes U+FFFD rather than failing the write of a whole list.
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return m_store->Put(key, type, std::move(text));
+    return m_store->Put(key, type, Json::Write(value));
+}
+
+bool SaveFile::WriteTable(std::string_view key, std::vector<std::uint8_t> bytes) {
+    return m_store->Put(key, StoredType::RecordTable, std::move(bytes));
 }
 
 void SaveFile::ReportDecodeFailure(std::string_view key, std::string_view why) const {
     m_store->ReportDecodeFailure(key, why);
+}
+
+void SaveFile::ReportFieldTrouble(std::string_view key, const FieldTrouble& trouble, bool inList) const {
+    std::string why = inList ? "record " + std::to_string(trouble.firstRecord) + " field \"" : "field \"";
+    why += trouble.firstField + "\"";
+    if (trouble.count > 1) {
+        why += " (and " + std::to_string(trouble.count - 1) + " more)";
+    }
+    // The store adds that the default was used: here the field's, the rest reads as stored.
+    why += " does not decode";
+    m_store->ReportDecodeFailure(key, why);
+}
+
+bool SaveFile::RefuseWrite(std::string_view key, std::string_view why) {
+    m_store->ReportWriteFailure(key, std::string(why) + "; not written, the stored value is kept");
+    return false;
 }
 
 }  // namespace dg

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/storage/RecordFields.h"
+#include "platform/storage/RecordTable.h"
 #include "platform/storage/StorageDiagnostic.h"
 #include "platform/storage/StoredType.h"
 
@@ -49,8 +50,11 @@ public:
     [[nodiscard]] std::vector<std::string> GetStringList(
         std::string_view key, const std::vector<std::string>& defaultValue = {}) const;
     [[nodiscard]] StringGrid GetStringGrid(std::string_view key, const StringGrid& defaultValue) const;
-    // Records decode field by field: a field missing from the stored JSON keeps the record's default,
-    // a stored field the record no longer has is ignored, a field of the wrong type fails the whole value.
+    // Records decode field by field: a field missing from the stored value keeps the record's default,
+    // a stored field the record no longer has is ignored, and a stored field that does not decode (wrong
+    // type, out of range, damaged) keeps that field's default and is reported; only a list or record
+    // damaged as a whole reads as the caller's default. Lists read in both stored forms: the compact
+    // table every SetRecords writes, and the JSON of older builds.
     template <HasFields T>
     [[nodiscard]] std::vector<T> GetRecords(std::string_view key,
                                             const std::vector<T>& defaultValue = {}) const;
@@ -66,6 +70,8 @@ public:
     bool SetIntList(std::string_view key, const std::vector<int>& value);
     bool SetStringList(std::string_view key, const std::vector<std::string>& value);
     bool SetStringGrid(std::string_view key, const StringGrid& value);
+    // A record or list holding a float that is not finite is refused (false, reported) and the stored
+    // value stays as it was: it could not be read back as written.
     template <HasFields T>
     bool SetRecords(std::string_view key, const std::vector<T>& records);
     template <HasFields T>
@@ -74,7 +80,9 @@ public:
     [[nodiscard]] bool HasKey(std::string_view key) const;
     bool DeleteKey(std::string_view key);
     // The stored value as text whatever its type, for scenarios and diagnostics: "true", "42", "0.5",
-    // a string as it is, lists, grids and records as compact JSON. Nothing when the key is absent.
+    // a string as it is, lists, grids and records as compact JSON (objects with their keys sorted, the
+    // same text for both forms of a record list). Nothing when the key is absent or its record table
+    // is damaged (reported).
     [[nodiscard]] std::optional<std::string> DescribeValue(std::string_view key) const;
 
     // Writes several keys in one transaction: all of them reach the file or none does. `changes` makes
@@ -100,9 +108,20 @@ public:
     [[nodiscard]] const std::filesystem::path& Path() const;
 
 private:
+    // A stored record list in whichever form it was written: the table's bytes (valid until the next
+    // change to the store), or the JSON of an older build. Neither when absent or unreadable.
+    struct StoredList {
+        const std::vector<std::uint8_t>* table = nullptr;
+        std::optional<nlohmann::json> json;
+    };
+
     [[nodiscard]] std::optional<nlohmann::json> ReadJson(std::string_view key, StoredType type) const;
+    [[nodiscard]] StoredList ReadRecordList(std::string_view key) const;
     bool WriteJson(std::string_view key, StoredType type, const nlohmann::json& value);
+    bool WriteTable(std::string_view key, std::vector<std::uint8_t> bytes);
     void ReportDecodeFailure(std::string_view key, std::string_view why) const;
+    void ReportFieldTrouble(std::string_view key, const FieldTrouble& trouble, bool inList) const;
+    bool RefuseWrite(std::string_view key, std::string_view why);
 
     std::unique_ptr<KeyValueDatabase> m_store;
     std::size_t m_maxImportBytes = DEFAULT_MAX_IMPORT_BYTES;
@@ -110,14 +129,24 @@ private:
 
 template <HasFields T>
 std::vector<T> SaveFile::GetRecords(std::string_view key, const std::vector<T>& defaultValue) const {
-    std::optional<nlohmann::json> json = ReadJson(key, StoredType::RecordList);
-    if (!json) {
+    StoredList stored = ReadRecordList(key);
+    std::vector<T> records;
+    FieldTrouble trouble;
+    if (stored.table) {
+        if (!RecordTable::Decode(*stored.table, records, trouble)) {
+            ReportDecodeFailure(key, "holds a damaged record table");
+            return defaultValue;
+        }
+    } else if (stored.json) {
+        if (!DecodeRecords(*stored.json, records, &trouble)) {
+            ReportDecodeFailure(key, "holds records that do not match their fields");
+            return defaultValue;
+        }
+    } else {
         return defaultValue;
     }
-    std::vector<T> records;
-    if (!DecodeRecords(*json, records)) {
-        ReportDecodeFailure(key, "holds records that do not match their fields");
-        return defaultValue;
+    if (trouble) {
+        ReportFieldTrouble(key, trouble, true);
     }
     return records;
 }
@@ -129,16 +158,25 @@ T SaveFile::GetRecord(std::string_view key, const T& defaultValue) const {
         return defaultValue;
     }
     T record{};
-    if (!DecodeRecord(*json, record)) {
+    FieldTrouble trouble;
+    if (!DecodeRecord(*json, record, &trouble)) {
         ReportDecodeFailure(key, "holds a record that does not match its fields");
         return defaultValue;
+    }
+    if (trouble) {
+        ReportFieldTrouble(key, trouble, false);
     }
     return record;
 }
 
 template <HasFields T>
 bool SaveFile::SetRecords(std::string_view key, const std::vector<T>& records) {
-    return WriteJson(key, StoredType::RecordList, EncodeRecords(records));
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    if (!RecordTable::Encode(records, bytes, problem)) {
+        return RefuseWrite(key, problem);
+    }
+    return WriteTable(key, std::move(bytes));
 }
 
 template <HasFields T>

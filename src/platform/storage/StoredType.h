@@ -14,6 +14,9 @@ enum class StoredType : int {
     StringGrid = 7,
     RecordList = 8,
     Record = 9,
+    // A record list in the compact form of RecordTable (a blob). Lists stored as RecordList by older
+    // builds still read, and take this form at their next set.
+    RecordTable = 10,
 };
 
 }  // namespace dg

@@ -39,6 +39,9 @@ TEST(RecordFields, DecodingRejectsWrongTypesAndIntegersThatDoNotFit) {
         {R"({"m_Level":-3000000000})", false},
         {R"({"m_Level":"5"})", false},
         {R"({"m_List":[1,"x"]})", false},
+        {R"({"m_Rate":2})", true},
+        {R"({"m_Rate":1e39})", false},
+        {R"({"m_Rate":null})", false},
         {R"([1,2])", false},
     };
     for (const auto& c : cases) {

@@ -129,6 +129,11 @@ TEST(SaveFileDurability, EverySetReportedBeforeAKillIsReadable) {
         const int listStep = save.GetInt("ListStep", -1);
         EXPECT_GE(listStep, lastListStep);
         EXPECT_EQ(save.GetRecords<Owned>("List"), ListFor(listStep));
+        if (listStep >= 0) {
+            EXPECT_EQ(test::QueryInt(path, "SELECT type FROM entries WHERE key = 'List'"),
+                      static_cast<int>(StoredType::RecordTable))
+                << "the list is kept in the compact form";
+        }
         // A pair in flight at the kill landed whole or not at all.
         const int inFlight = *reported.rbegin() + 1;
         if (inFlight % 3 == 1) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,18 +14,11 @@ namespace dg {
 namespace {
 
 using test::DiagnosticLog;
+using test::QueryInt;
 using test::RunSql;
+using test::Stamp;
 using test::TempDir;
 using Kind = StorageDiagnostic::Kind;
-
-struct Stamp {
-    int type = 0;
-    bool get = false;
-    static constexpr auto Fields() {
-        return std::make_tuple(Field("type", &Stamp::type), Field("get", &Stamp::get));
-    }
-    bool operator==(const Stamp&) const = default;
-};
 
 // A record holding records: it only compiles when nested records are found from any namespace.
 struct Card {
@@ -177,6 +171,135 @@ TEST_F(SaveFileTest, RecordsReadAcrossAddedAndRemovedFields) {
     EXPECT_TRUE(m_log.entries.empty());
 }
 
+TEST_F(SaveFileTest, OldJsonRecordListsStillReadAndTakeTheCompactFormAtTheirNextSet) {
+    const std::vector<Card> cards = {
+        {"c1", 7, 0.1f, {1, 2}, {{1, true}, {2, false}}},
+        {"カード", -3, -2.5f, {}, {}},
+    };
+    const std::string legacy = EncodeRecords(cards).dump();
+    {
+        auto save = Open();
+        ASSERT_TRUE(save->SetInt("KeyGold", 1));
+    }
+    ASSERT_TRUE(RunSql(SavePath(), "INSERT INTO entries VALUES('KeyChar', 8, '" + legacy + "')"));
+    const std::string typeOf = "SELECT type FROM entries WHERE key = 'KeyChar'";
+
+    auto save = Open();
+    EXPECT_EQ(save->GetRecords<Card>("KeyChar"), cards);
+    EXPECT_EQ(save->DescribeValue("KeyChar"), legacy);
+    EXPECT_EQ(QueryInt(SavePath(), typeOf), 8) << "a read leaves the old form as it is";
+
+    ASSERT_TRUE(save->SetRecords("KeyChar", cards));
+    EXPECT_EQ(QueryInt(SavePath(), typeOf), static_cast<int>(StoredType::RecordTable));
+    EXPECT_EQ(QueryInt(SavePath(), "SELECT typeof(value) = 'blob' FROM entries WHERE key = 'KeyChar'"), 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "same object" : "after reopening");
+        EXPECT_EQ(save->GetRecords<Card>("KeyChar"), cards);
+        EXPECT_EQ(save->DescribeValue("KeyChar"), legacy) << "both forms show alike";
+        save = Open();
+    }
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+std::string HexLiteral(const std::vector<std::uint8_t>& bytes) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string out = "X'";
+    for (std::uint8_t b : bytes) {
+        out += DIGITS[b >> 4];
+        out += DIGITS[b & 15];
+    }
+    return out + "'";
+}
+
+// A table of Stamps whose last value, the second record's "get", is the byte 7.
+std::string TableWithABadBool() {
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    RecordTable::Encode(std::vector<Stamp>{{1, true}, {2, true}}, bytes, problem);
+    bytes.back() = 7;
+    return HexLiteral(bytes);
+}
+
+TEST_F(SaveFileTest, ASingleBadFieldReadsAsItsDefaultInEitherForm) {
+    struct Case {
+        const char* name;
+        std::string update;  // SQL run on the stored "Key"
+        std::function<bool(SaveFile&)> readsAsExpected;
+        const char* reported;
+    };
+    auto stamps = [](std::vector<Stamp> expected) {
+        return [expected](SaveFile& s) { return s.GetRecords<Stamp>("Key", {{8, false}}) == expected; };
+    };
+    const Case cases[] = {
+        {"a text where the JSON form held an int",
+         "UPDATE entries SET type = 8, value = '[{\"type\":\"one\",\"get\":true},{\"type\":2}]'",
+         stamps({{0, true}, {2, false}}), "record 0 field \"type\" does not decode"},
+        {"the null an older build wrote for a NaN",
+         "UPDATE entries SET type = 8, value = '[{\"m_ID\":\"a\",\"m_Level\":3,\"m_Rate\":null}]'",
+         [](SaveFile& s) {
+             return s.GetRecords<Card>("Key") == std::vector<Card>{{"a", 3, 0.0f, {}, {}}};
+         },
+         "record 0 field \"m_Rate\" does not decode"},
+        {"a damaged bool in the compact form", "UPDATE entries SET type = 10, value = " + TableWithABadBool(),
+         stamps({{1, true}, {2, false}}), "record 1 field \"get\" does not decode"},
+        {"one record", "UPDATE entries SET type = 9, value = '{\"type\":[1],\"get\":true}'",
+         [](SaveFile& s) {
+             return s.GetRecord<Stamp>("Key", {8, false}) == Stamp{0, true};
+         },
+         "field \"type\" does not decode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SavePath());
+        m_log.entries.clear();
+        {
+            auto save = Open();
+            ASSERT_TRUE(save->SetInt("Key", 0));
+        }
+        ASSERT_TRUE(RunSql(SavePath(), c.update + " WHERE key = 'Key'"));
+        auto save = Open();
+        EXPECT_TRUE(c.readsAsExpected(*save));
+        EXPECT_TRUE(c.readsAsExpected(*save)) << "a second read is the same";
+        ASSERT_EQ(m_log.Count(Kind::DecodeFailed, "Key"), 1);
+        EXPECT_NE(m_log.entries.front().message.find(c.reported), std::string::npos)
+            << m_log.entries.front().message;
+    }
+}
+
+TEST_F(SaveFileTest, ANonFiniteFloatIsNeverWrittenAndTheStoredValueStays) {
+    const std::vector<Card> cards = {{"a", 1, 0.5f, {}, {}}};
+    auto save = Open();
+    ASSERT_TRUE(save->SetRecords("KeyChar", cards));
+    ASSERT_TRUE(save->SetRecord("KeyOne", cards[0]));
+
+    std::vector<Card> spoilt = cards;
+    spoilt.push_back({"b", 2, std::nanf(""), {}, {}});
+    Card infinite = cards[0];
+    infinite.m_Rate = HUGE_VALF;
+    EXPECT_FALSE(save->SetRecords("KeyChar", spoilt));
+    EXPECT_FALSE(save->SetRecord("KeyOne", infinite));
+    EXPECT_FALSE(save->Transact([&] {
+        save->SetInt("KeyGold", 5);
+        save->SetRecords("KeyChar", spoilt);
+        return true;
+    })) << "a refused set abandons its batch";
+
+    ASSERT_EQ(m_log.Count(Kind::WriteFailed, "KeyChar"), 2);
+    ASSERT_EQ(m_log.Count(Kind::WriteFailed, "KeyOne"), 1);
+    for (const auto& e : m_log.entries) {
+        const char* where = e.key == "KeyChar" ? "record 1 field \"m_Rate\"" : "field \"m_Rate\"";
+        EXPECT_NE(e.message.find(std::string(where) + " is not a finite number"), std::string::npos)
+            << e.message;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "same object" : "after reopening");
+        EXPECT_EQ(save->GetRecords<Card>("KeyChar"), cards);
+        EXPECT_EQ(save->GetRecord<Card>("KeyOne", Card{}), cards[0]);
+        EXPECT_FALSE(save->HasKey("KeyGold"));
+        save = Open();
+    }
+}
+
 // Each case stores something under "Key" and then damages or mistypes it behind the store's back.
 struct DamageCase {
     const char* name;
@@ -190,16 +313,17 @@ TEST_F(SaveFileTest, UndecodableValuesReadAsDefaultAndAreReportedOncePerKey) {
     auto setList = [](SaveFile& s) { s.SetIntList("Key", {1, 2}); };
     auto intIsDefault = [](SaveFile& s) { return s.GetInt("Key", -7) == -7; };
     auto listIsDefault = [](SaveFile& s) { return s.GetIntList("Key", {9}) == std::vector<int>{9}; };
+    auto setStamps = [](SaveFile& s) { s.SetRecords("Key", std::vector<Stamp>{{1, true}}); };
+    auto stampsAreDefault = [](SaveFile& s) {
+        return s.GetRecords<Stamp>("Key", {{8, false}}) == std::vector<Stamp>{{8, false}};
+    };
     const std::vector<DamageCase> cases = {
         {"int read as bool", setInt, nullptr, [](SaveFile& s) { return s.GetBool("Key", true); }},
         {"string read as int", [](SaveFile& s) { s.SetString("Key", "12"); }, nullptr, intIsDefault},
         {"int list read as string list", setList, nullptr,
          [](SaveFile& s) { return s.GetStringList("Key", {"d"}) == std::vector<std::string>{"d"}; }},
-        {"records read as a grid",
-         [](SaveFile& s) {
-             s.SetRecords("Key", std::vector<Stamp>{{1, true}});
-         },
-         nullptr, [](SaveFile& s) { return s.GetStringGrid("Key", {{"d"}}) == StringGrid{{"d"}}; }},
+        {"records read as a grid", setStamps, nullptr,
+         [](SaveFile& s) { return s.GetStringGrid("Key", {{"d"}}) == StringGrid{{"d"}}; }},
         {"truncated JSON", setList, "UPDATE entries SET value = '[1,2' WHERE key = 'Key'", listIsDefault},
         {"text inside an int list", setList, "UPDATE entries SET value = '[1,\"a\"]' WHERE key = 'Key'",
          listIsDefault},
@@ -214,14 +338,13 @@ TEST_F(SaveFileTest, UndecodableValuesReadAsDefaultAndAreReportedOncePerKey) {
         {"NULL string", [](SaveFile& s) { s.SetString("Key", "x"); },
          "UPDATE entries SET value = NULL WHERE key = 'Key'",
          [](SaveFile& s) { return s.GetString("Key", "d") == "d"; }},
-        {"record field of the wrong type",
-         [](SaveFile& s) {
-             s.SetRecords("Key", std::vector<Stamp>{{1, true}});
-         },
-         "UPDATE entries SET value = '[{\"type\":\"one\",\"get\":true}]' WHERE key = 'Key'",
-         [](SaveFile& s) {
-             return s.GetRecords<Stamp>("Key", {{8, false}}) == std::vector<Stamp>{{8, false}};
-         }},
+        {"record entry that is not an object", setStamps,
+         "UPDATE entries SET type = 8, value = '[{\"type\":1},2]' WHERE key = 'Key'", stampsAreDefault},
+        {"record table cut short", setStamps,
+         "UPDATE entries SET value = substr(value, 1, length(value) - 1) WHERE key = 'Key'",
+         stampsAreDefault},
+        {"record table holding text", setStamps, "UPDATE entries SET value = '[]' WHERE key = 'Key'",
+         stampsAreDefault},
         {"grid cell that is a number", [](SaveFile& s) { s.SetStringGrid("Key", {{"a"}}); },
          "UPDATE entries SET value = '[[1]]' WHERE key = 'Key'",
          [](SaveFile& s) { return s.GetStringGrid("Key", {{"d"}}) == StringGrid{{"d"}}; }},

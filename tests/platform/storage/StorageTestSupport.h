@@ -7,13 +7,26 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/storage/RecordFields.h"
 #include "platform/storage/Sqlite.h"
 #include "platform/storage/StorageDiagnostic.h"
 
 namespace dg::test {
+
+// A small saved record, for the tests of records inside records and lists.
+struct Stamp {
+    int type = 0;
+    bool get = false;
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("type", &Stamp::type), Field("get", &Stamp::get));
+    }
+    bool operator==(const Stamp&) const = default;
+};
 
 // A fresh folder per test, removed with everything in it afterwards.
 class TempDir {
@@ -85,6 +98,19 @@ struct OpenUmask {
 inline bool RunSql(const std::filesystem::path& path, const std::string& sql) {
     sqlite::Database db;
     return db.Open(path.string(), true) && db.Exec(sql);
+}
+
+// The first column of the first row of a query run behind the store's back, or nothing.
+inline std::optional<std::int64_t> QueryInt(const std::filesystem::path& path, const std::string& sql) {
+    sqlite::Database db;
+    if (!db.Open(path.string(), false)) {
+        return std::nullopt;
+    }
+    sqlite::Statement st = db.Prepare(sql);
+    if (!st.Step()) {
+        return std::nullopt;
+    }
+    return st.Int(0);
 }
 
 }  // namespace dg::test
