@@ -3,13 +3,12 @@
 #include "battle/controller/GameSceneBuilder.h"
 #include "hub/title/TitleSceneBuilder.h"
 #include "platform/engine/Engine.h"
+#include "scenes/HomeScene.h"
 
 namespace dg {
 namespace {
 
 constexpr const char* EMPTY_SCENE = "Empty";
-constexpr const char* HOME_SCENE = "Rady";
-constexpr const char* HOME_STAND_IN = "RadyStandIn";
 
 }  // namespace
 
@@ -19,10 +18,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
     GameSceneBuilder::Register(engine);
     TitleSceneBuilder::Register(engine);
-    // Until the home scene lands, a stand-in that only receives the battle's switch to "Rady".
-    if (!engine.Scenes().Has(HOME_SCENE)) {
-        engine.Scenes().Register(HOME_SCENE, [](Engine& e) { e.CreateObject(HOME_STAND_IN); });
-    }
+    HomeScene::Register(engine);
 }
 
 std::string FirstSceneName(const Engine& engine) {

@@ -17,6 +17,7 @@ class AudioManager;
 class CanvasGroup;
 class GameObject;
 class IKeyboard;
+class ConfigWindow;
 class SceneChange;
 class ShortMessage;
 class Text;
@@ -94,6 +95,7 @@ public:
     Ref<GameObject> m_HikitugiMente;
     Ref<CanvasGroup> m_HikitugiMenteAlp;
     Ref<SceneChange> m_SceneChange;
+    Ref<ConfigWindow> m_Conf;
 
     // --- settings (scene data from the game's settings file) ---
     std::string m_StorePage;
