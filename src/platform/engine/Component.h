@@ -89,8 +89,8 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_startQueued = false;
-    bool m_enabledCalled = false;    // OnEnable delivered and not yet matched by OnDisable
-    bool m_disablePending = false;   // its object is being deactivated and its OnDisable has not run yet
+    bool m_enabledCalled = false;   // OnEnable delivered and not yet matched by OnDisable
+    bool m_disablePending = false;  // its object is being deactivated and its OnDisable has not run yet
     bool m_destroying = false;
     // Shared so a call can hold its handler while the handler re-registers itself, without copying
     // the function object on every event.

@@ -418,7 +418,8 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 std::unique_ptr<GameObject> Engine::DetachFromParent(GameObject* object) {
-    std::unique_ptr<GameObject> owned = (object->m_parent ? object->m_parent->m_children : m_roots).Take(object);
+    std::unique_ptr<GameObject> owned =
+        (object->m_parent ? object->m_parent->m_children : m_roots).Take(object);
     if (owned) {
         owned->m_parent = nullptr;
     }

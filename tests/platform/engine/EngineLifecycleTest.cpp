@@ -194,7 +194,8 @@ TEST_P(FirstFrames, ComponentsCreatedBeforeTheUpdatesRunThisFrameTheRestNextFram
     if (where == "main-thread-task") {
         engine.Queue().Post(spawn);
     } else if (where == "asset-completion") {
-        engine.Assets().Register("Assets/Probe", [&](GameObject& root) { probe = root.AddComponent<Probe>(); });
+        engine.Assets().Register("Assets/Probe",
+                                 [&](GameObject& root) { probe = root.AddComponent<Probe>(); });
         engine.Assets().InstantiateAsync(nullptr, "Assets/Probe", nullptr, {}, {});
     } else if (where == "press") {
         engine.GetInput().QueuePress("Hook");
@@ -214,20 +215,18 @@ TEST_P(FirstFrames, ComponentsCreatedBeforeTheUpdatesRunThisFrameTheRestNextFram
     EXPECT_EQ(probe->update - probe->created, c.update) << where;
 }
 
-INSTANTIATE_TEST_SUITE_P(CreationPoints, FirstFrames,
-                         ::testing::Values(CreationCase{"main-thread-task", 0, 0, 0},
-                                           CreationCase{"asset-completion", 0, 0, 0},
-                                           CreationCase{"fixed-update", 0, 1, 0},
-                                           CreationCase{"start-in-fixed-step", 0, 1, 0},
-                                           CreationCase{"press", 1, 1, 1}, CreationCase{"update", 1, 1, 1},
-                                           CreationCase{"delayed-call", 1, 1, 1},
-                                           CreationCase{"tween-completion", 1, 1, 1},
-                                           CreationCase{"on-destroy", 1, 1, 1}),
-                         [](const ::testing::TestParamInfo<CreationCase>& info) {
-                             std::string name = info.param.where;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    CreationPoints, FirstFrames,
+    ::testing::Values(CreationCase{"main-thread-task", 0, 0, 0}, CreationCase{"asset-completion", 0, 0, 0},
+                      CreationCase{"fixed-update", 0, 1, 0}, CreationCase{"start-in-fixed-step", 0, 1, 0},
+                      CreationCase{"press", 1, 1, 1}, CreationCase{"update", 1, 1, 1},
+                      CreationCase{"delayed-call", 1, 1, 1}, CreationCase{"tween-completion", 1, 1, 1},
+                      CreationCase{"on-destroy", 1, 1, 1}),
+    [](const ::testing::TestParamInfo<CreationCase>& info) {
+        std::string name = info.param.where;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST(EngineLifecycle, UpdatesOnlyWhileActiveInHierarchyAndEnabled) {
     std::vector<std::string> log;  // outlives the engine, whose tear-down still logs
