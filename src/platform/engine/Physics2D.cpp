@@ -225,7 +225,14 @@ bool Physics2D::AreOverlapping(const BoxCollider2D& a, const BoxCollider2D& b) c
 }
 
 TriggerContact* Physics2D::Begin(const Pair& pair) {
-    auto contact = std::make_unique<TriggerContact>();
+    std::unique_ptr<TriggerContact> contact;
+    if (m_spare.empty()) {
+        contact = std::make_unique<TriggerContact>();
+    } else {
+        contact = std::move(m_spare.back());
+        m_spare.pop_back();
+        *contact = TriggerContact{};
+    }
     contact->a = pair.a;
     contact->b = pair.b;
     contact->handleA = pair.a->GetHandle();
@@ -261,15 +268,16 @@ void Physics2D::DeliverEnter(TriggerContact& contact, bool sideA) {
     if (side.complete || !self) {
         return;
     }
-    // The list is copied first: a handler may add components or disable itself.
+    // The list is copied first: a handler may add components or disable itself. (Enters are never
+    // delivered from inside an enter handler, so one scratch list serves.)
     GameObject& o = self->GetGameObject();
-    std::vector<Handle> handles;
-    handles.reserve(o.ComponentCount());
+    std::vector<Handle>& handles = m_deliveryScratch;
+    handles.clear();
     for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
         handles.push_back(o.ComponentAt(i)->GetHandle());
     }
     for (Handle h : handles) {
-        if (std::find(side.told.begin(), side.told.end(), h) != side.told.end()) {
+        if (side.Has(h)) {
             continue;
         }
         // An earlier handler may have disabled, moved, re-layered or torn down either side.
@@ -280,7 +288,7 @@ void Physics2D::DeliverEnter(TriggerContact& contact, bool sideA) {
         if (!c || !c->IsActiveAndEnabled() || !Receives(o)) {
             continue;
         }
-        side.told.push_back(h);
+        side.Add(h);
         c->OnTriggerEnter2D(*Resolve(sideA ? contact.handleB : contact.handleA));
     }
     side.complete = true;
@@ -288,9 +296,10 @@ void Physics2D::DeliverEnter(TriggerContact& contact, bool sideA) {
 
 void Physics2D::DeliverExit(TriggerContact& contact) {
     for (bool sideA : {true, false}) {
-        for (Handle h : (sideA ? contact.sideA : contact.sideB).told) {
+        const TriggerContact::Side& side = sideA ? contact.sideA : contact.sideB;
+        for (std::size_t i = 0; i < side.count; ++i) {
             BoxCollider2D* other = Resolve(sideA ? contact.handleB : contact.handleA);
-            auto* c = static_cast<Component*>(HandleRegistry::Resolve(h));
+            auto* c = static_cast<Component*>(HandleRegistry::Resolve(side.At(i)));
             if (!other) {
                 return;
             }
@@ -331,9 +340,6 @@ void Physics2D::Integrate(float dt) {
 }
 
 void Physics2D::FindOverlaps() {
-    // A sweep along x that keeps the boxes it is inside of in a tree ordered by their lower edge, so
-    // each box meets only the boxes it overlaps on both axes: n log n plus the overlaps, however the
-    // boxes lie (a column sharing one x range included).
     auto& entries = m_entries;
     entries.clear();
     for (BoxCollider2D* c : m_colliders) {
@@ -349,6 +355,47 @@ void Physics2D::FindOverlaps() {
         }
         return x.collider->CreationOrder() < y.collider->CreationOrder();
     });
+    m_overlaps.clear();
+    // The plain sweep along x is the cheapest for a scene laid out along x, as the battle is. Boxes that
+    // share x ranges without touching (a column) would make it quadratic, so past a few dozen misses per
+    // box it gives way to the sweep that also orders by y.
+    if (!SweepAlongX(32 * entries.size() + 64)) {
+        m_overlaps.clear();
+        SweepAlongXAndY();
+    }
+    std::sort(m_overlaps.begin(), m_overlaps.end(), [](const Pair& x, const Pair& y) {
+        return KeyLess(x.a->CreationOrder(), x.b->CreationOrder(), y.a->CreationOrder(),
+                       y.b->CreationOrder());
+    });
+}
+
+void Physics2D::Report(const Entry& p, const Entry& q) {
+    if (Eligible(*p.collider, *q.collider)) {
+        BoxCollider2D* x = p.collider;
+        BoxCollider2D* y = q.collider;
+        m_overlaps.push_back(x->CreationOrder() < y->CreationOrder() ? Pair{x, y} : Pair{y, x});
+    }
+}
+
+bool Physics2D::SweepAlongX(std::size_t missBudget) {
+    const auto& entries = m_entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size() && entries[j].bounds.minX < entries[i].bounds.maxX;
+             ++j) {
+            if (Overlap(entries[i].bounds, entries[j].bounds)) {
+                Report(entries[i], entries[j]);
+            } else if (missBudget-- == 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Physics2D::SweepAlongXAndY() {
+    // Along x, keeping the boxes the sweep is inside of in a tree ordered by their lower edge, so each
+    // box meets only the boxes it overlaps on both axes: n log n plus the overlaps, however they lie.
+    const auto& entries = m_entries;
     const auto n = static_cast<std::uint32_t>(entries.size());
     m_byMaxX.resize(n);
     m_byMinY.resize(n);
@@ -370,7 +417,6 @@ void Physics2D::FindOverlaps() {
     m_retired.assign(n, false);
     UpperEdgeTree tree(m_tree, n);
 
-    m_overlaps.clear();
     std::uint32_t retire = 0;
     for (std::uint32_t j = 0; j < n; ++j) {
         const Entry& box = entries[j];
@@ -388,24 +434,27 @@ void Physics2D::FindOverlaps() {
             m_byMinY.begin());
         tree.Collect(end, box.bounds.minY, [&](std::size_t position) {
             const Entry& other = entries[m_byMinY[position]];
-            if (Eligible(*box.collider, *other.collider) && Overlap(box.bounds, other.bounds)) {
-                BoxCollider2D* x = box.collider;
-                BoxCollider2D* y = other.collider;
-                m_overlaps.push_back(x->CreationOrder() < y->CreationOrder() ? Pair{x, y} : Pair{y, x});
+            if (Overlap(box.bounds, other.bounds)) {
+                Report(box, other);
             }
         });
         if (!m_retired[j]) {
             tree.Set(positionOf[j], box.bounds.maxY);
         }
     }
-    std::sort(m_overlaps.begin(), m_overlaps.end(), [](const Pair& x, const Pair& y) {
-        return KeyLess(x.a->CreationOrder(), x.b->CreationOrder(), y.a->CreationOrder(),
-                       y.b->CreationOrder());
-    });
 }
 
 void Physics2D::TriggerPass() {
-    std::erase_if(m_contacts, [](const std::unique_ptr<TriggerContact>& c) { return c->ended; });
+    // Ended contacts go back to the pool.
+    std::size_t kept = 0;
+    for (auto& c : m_contacts) {
+        if (c->ended) {
+            m_spare.push_back(std::move(c));
+        } else {
+            m_contacts[kept++] = std::move(c);
+        }
+    }
+    m_contacts.resize(kept);
     FindOverlaps();
 
     // Old contacts against this step's overlaps, both in pair order.
@@ -459,14 +508,13 @@ void Physics2D::TriggerPass() {
 
     // The contacts begun in this pass came in pair order: merge them in.
     if (!m_begun.empty()) {
-        std::vector<std::unique_ptr<TriggerContact>> merged;
-        merged.reserve(m_contacts.size() + m_begun.size());
+        m_merged.clear();
         std::merge(std::make_move_iterator(m_contacts.begin()), std::make_move_iterator(m_contacts.end()),
                    std::make_move_iterator(m_begun.begin()), std::make_move_iterator(m_begun.end()),
-                   std::back_inserter(merged), [](const auto& x, const auto& y) {
+                   std::back_inserter(m_merged), [](const auto& x, const auto& y) {
                        return KeyLess(x->orderA, x->orderB, y->orderA, y->orderB);
                    });
-        m_contacts = std::move(merged);
+        m_contacts.swap(m_merged);
         m_begun.clear();
     }
 }

@@ -72,6 +72,9 @@ private:
     void Integrate(float dt);
     void TriggerPass();
     void FindOverlaps();
+    bool SweepAlongX(std::size_t missBudget);
+    void SweepAlongXAndY();
+    void Report(const Entry& p, const Entry& q);
     [[nodiscard]] bool Eligible(const BoxCollider2D& a, const BoxCollider2D& b) const;
     [[nodiscard]] bool StillTouching(const TriggerContact& contact) const;
     TriggerContact* Begin(const Pair& pair);
@@ -104,6 +107,9 @@ private:
     std::vector<TriggerContact*> m_exits;
     std::vector<EnterWork> m_enters;
     std::vector<std::unique_ptr<TriggerContact>> m_begun;
+    std::vector<std::unique_ptr<TriggerContact>> m_merged;
+    std::vector<std::unique_ptr<TriggerContact>> m_spare;  // ended contacts, for reuse
+    std::vector<Handle> m_deliveryScratch;
 };
 
 }  // namespace dg

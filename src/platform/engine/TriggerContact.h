@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,9 +16,32 @@ class BoxCollider2D;
 // (yet) told of the enter gets no exit. The sort key is kept apart from the colliders so an ended
 // contact can still be ordered after one of them has gone.
 struct TriggerContact {
+    // The components that received the enter, in delivery order. Most objects have a handful, kept in
+    // place; contacts come and go every step and should not cost an allocation each.
     struct Side {
-        std::vector<Handle> told;  // components that received the enter, in delivery order
-        bool complete = false;     // every component that could hear it has
+        static constexpr std::size_t IN_PLACE = 6;
+        std::array<Handle, IN_PLACE> first{};
+        std::vector<Handle> more;
+        std::size_t count = 0;
+        bool complete = false;  // every component that could hear it has
+
+        [[nodiscard]] Handle At(std::size_t i) const { return i < IN_PLACE ? first[i] : more[i - IN_PLACE]; }
+        [[nodiscard]] bool Has(Handle h) const {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (At(i) == h) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        void Add(Handle h) {
+            if (count < IN_PLACE) {
+                first[count] = h;
+            } else {
+                more.push_back(h);
+            }
+            ++count;
+        }
     };
 
     BoxCollider2D* a = nullptr;  // the lower collider order first

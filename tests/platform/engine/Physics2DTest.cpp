@@ -128,6 +128,61 @@ TEST_F(Physics2DTest, HandlerThatDisablesAnotherColliderDuringEntersDoesNotSeeSt
     EXPECT_EQ(engine.Physics().OverlapCount(), 1u);
 }
 
+// The overlap search against every pair checked by hand, on a row (the battle's layout), a column
+// (every x range shared, only y apart) and a heap of boxes of every size, zero and huge included.
+struct Layout {
+    const char* name;
+    float width;
+    float height;
+};
+
+class OverlapSearch : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(OverlapSearch, FindsExactlyTheEligibleOverlappingPairs) {
+    const Layout layout = GetParam();
+    Engine engine;
+    engine.Physics().SetLayerCollision(1, 2, false);
+    std::mt19937 random(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<BoxCollider2D*> boxes;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* o = engine.CreateObject("Box");
+        o->SetLayer(i % 3);
+        o->GetTransform().SetLocalPosition({uniform(0, layout.width), uniform(0, layout.height), 0});
+        auto* c = o->AddComponent<BoxCollider2D>();
+        const int kind = i % 10;
+        c->size = kind == 0   ? Vec2{0, 0}
+                  : kind == 1 ? Vec2{400, 3}
+                              : Vec2{uniform(0.2f, 3), uniform(0.2f, 3)};
+        c->isTrigger = i % 7 != 0;
+        boxes.push_back(c);
+    }
+    engine.Step(0.02);
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const auto p = boxes[i]->WorldBounds();
+            const auto q = boxes[j]->WorldBounds();
+            const bool overlapping = (boxes[i]->isTrigger || boxes[j]->isTrigger) &&
+                                     engine.Physics().LayersCollide(boxes[i]->GetGameObject().Layer(),
+                                                                    boxes[j]->GetGameObject().Layer()) &&
+                                     p.minX < q.maxX && q.minX < p.maxX && p.minY < q.maxY && q.minY < p.maxY;
+            expected += overlapping ? 1 : 0;
+            ASSERT_EQ(engine.Physics().AreOverlapping(*boxes[i], *boxes[j]), overlapping)
+                << i << " and " << j;
+        }
+    }
+    EXPECT_EQ(engine.Physics().OverlapCount(), expected);
+    EXPECT_GT(expected, 50u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OverlapSearch,
+                         ::testing::Values(Layout{"row", 600, 4}, Layout{"column", 2, 600},
+                                           Layout{"heap", 40, 40}),
+                         [](const ::testing::TestParamInfo<Layout>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Handlers of normal game code change the scene while events are going out.
 class Meddler : public TriggerLog {
 public:
