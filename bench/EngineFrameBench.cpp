@@ -2,9 +2,9 @@
 // colliders), 100 colliders in the overlap pass and 50 animators, stepped at 60 frames a second.
 //
 // Then the bulk operations a large box or scene meets, at 1,000, 10,000 and 100,000 objects: switching
-// away from a scene, destroying every object in one frame, killing every tween and cancelling every
-// delayed call one by one, deactivating fresh objects before their Start, and a trigger pass over a
-// column of boxes that share one x range. Each of these must grow linearly (or n log n) with the count.
+// away from a scene, destroying every object in one frame (plain, and animated), killing every tween
+// and cancelling every delayed call one by one, deactivating fresh objects before their Start, and a
+// trigger pass over a column of boxes that share one x range. Each must grow linearly (or n log n).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -139,6 +139,33 @@ void BM_MassDestroy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_MassDestroy)->Apply(CountArgs);
+
+// The same with an animated body on every object, as a screen of monsters has.
+void BM_MassDestroyAnimated(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Engine engine;
+    auto parsed = AnimatorControllerLoader::Parse(UNIT_CONTROLLER, "bench");
+    if (!parsed.controller) {
+        state.SkipWithError("controller did not load");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < n; ++i) {
+            GameObject* o = engine.CreateObject("Unit");
+            o->AddComponent<Striker>();
+            o->AddComponent<Animator>()->SetController(parsed.controller);
+        }
+        engine.Step(1.0 / 60.0);
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+            engine.Destroy(engine.Root(i));
+        }
+        engine.Step(0.0);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_MassDestroyAnimated)->Apply(CountArgs);
 
 void BM_MassKill(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -125,6 +127,11 @@ private:
     std::uint64_t m_serial = 0;   // bumped at every state entry, so an advance sees a Play from a handler
     bool m_pendingEntry = false;  // the entry-time events have not fired yet
     bool m_restartOnEnable = false;
+
+    // AnimatorSystem's bookkeeping: the place in its list, or waiting to join it after a pass.
+    static constexpr std::size_t UNREGISTERED = std::numeric_limits<std::size_t>::max();
+    std::size_t m_slot = UNREGISTERED;
+    bool m_joining = false;
 };
 
 }  // namespace dg
