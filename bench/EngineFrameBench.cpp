@@ -7,6 +7,7 @@
 // trigger pass over a column of boxes that share one x range. Each must grow linearly (or n log n).
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -122,15 +123,16 @@ void BM_SceneSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneSwitch)->Apply(CountArgs);
 
-void BM_MassDestroy(benchmark::State& state) {
+// Builds n objects with `build`, lets them start, then times the frame that destroys every root, in
+// creation order as a box clearing its rows would.
+void MassDestroy(benchmark::State& state, const std::function<void(Engine&, int)>& build) {
     const int n = static_cast<int>(state.range(0));
     Engine engine;
     for (auto _ : state) {
         state.PauseTiming();
-        BuildCrowd(engine, n);
+        build(engine, n);
         engine.Step(0.02);
         state.ResumeTiming();
-        // In creation order, as a box clearing its rows would.
         for (std::size_t i = 0; i < engine.RootCount(); ++i) {
             engine.Destroy(engine.Root(i));
         }
@@ -138,32 +140,26 @@ void BM_MassDestroy(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
+
+void BM_MassDestroy(benchmark::State& state) {
+    MassDestroy(state, BuildCrowd);
+}
 BENCHMARK(BM_MassDestroy)->Apply(CountArgs);
 
 // The same with an animated body on every object, as a screen of monsters has.
 void BM_MassDestroyAnimated(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    Engine engine;
     auto parsed = AnimatorControllerLoader::Parse(UNIT_CONTROLLER, "bench");
     if (!parsed.controller) {
         state.SkipWithError("controller did not load");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
+    MassDestroy(state, [&parsed](Engine& engine, int n) {
         for (int i = 0; i < n; ++i) {
             GameObject* o = engine.CreateObject("Unit");
             o->AddComponent<Striker>();
             o->AddComponent<Animator>()->SetController(parsed.controller);
         }
-        engine.Step(1.0 / 60.0);
-        state.ResumeTiming();
-        for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-            engine.Destroy(engine.Root(i));
-        }
-        engine.Step(0.0);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    });
 }
 BENCHMARK(BM_MassDestroyAnimated)->Apply(CountArgs);
 

@@ -33,6 +33,7 @@ struct MessageArg {
 //   FixedUpdate / Update   each fixed step / frame while active and enabled
 //   OnDisable  when it stops being active and enabled (also just before destruction)
 //   OnDestroy  once, at the end of the frame in which it or its object was destroyed
+// Engine.h says at which point of a frame a new component first starts and updates.
 class Component : public EngineObject {
 public:
     Component() = default;
