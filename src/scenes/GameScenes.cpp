@@ -5,13 +5,12 @@
 #include "online/repair/MasterDataReflashBuilder.h"
 #include "online/transfer/SaveFileExternlManagerBuilder.h"
 #include "platform/engine/Engine.h"
+#include "scenes/HomeScene.h"
 
 namespace dg {
 namespace {
 
 constexpr const char* EMPTY_SCENE = "Empty";
-constexpr const char* HOME_SCENE = "Rady";
-constexpr const char* HOME_STAND_IN = "RadyStandIn";
 
 }  // namespace
 
@@ -25,10 +24,7 @@ void RegisterGameScenes(Engine& engine) {
         SaveFileExternlManagerBuilder::Build(title);
         MasterDataReflashBuilder::Build(title);
     });
-    // Until the home scene lands, a stand-in that only receives the battle's switch to "Rady".
-    if (!engine.Scenes().Has(HOME_SCENE)) {
-        engine.Scenes().Register(HOME_SCENE, [](Engine& e) { e.CreateObject(HOME_STAND_IN); });
-    }
+    HomeScene::Register(engine);
 }
 
 std::string FirstSceneName(const Engine& engine) {

@@ -1,46 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "GameBinary.h"
-#include "platform/storage/AppPaths.h"
+#include "scenarios/BinaryScenario.h"
 
 namespace dg {
 namespace {
 
-using test::GameBinary;
-
-// The title as a player meets it: the game binary on a data folder of its own, the operator's
-// commands in between, and the saved keys checked by the scripts.
-class TitleScenario : public ::testing::Test {
+// The title as a player meets it.
+class TitleScenario : public test::BinaryScenario {
 protected:
-    using Run = GameBinary::Run;
-
-    Run Script(const std::string& name) {
-        return m_game.Script(name, "--data-dir " + (m_dir / "data").string());
-    }
-    Run Operator(const std::string& command) {
-        return m_game.Binary("backend --db " + (m_dir / "data" / AppPaths::BACKEND_FILE_NAME).string() + " " +
-                             command);
-    }
-    // The one account the game made, as the operator names it.
-    std::string Account() {
-        const Run listed = Operator("accounts");
-        EXPECT_EQ(listed.code, 0) << listed.out;
-        const auto at = listed.out.find("player:");
-        EXPECT_NE(at, std::string::npos) << listed.out;
-        EXPECT_EQ(listed.out.find("player:", at + 1), std::string::npos) << "exactly one account";
-        return at == std::string::npos ? "" : listed.out.substr(at, listed.out.find(' ', at) - at);
-    }
-    void FirstRun() {
-        const Run first = Script("title_first_run.scn");
-        ASSERT_EQ(first.code, 0) << first.out;
-        ASSERT_NE(first.out.find("scenario passed"), std::string::npos) << first.out;
-    }
-
-    GameBinary m_game;
-    const std::filesystem::path& m_dir = m_game.Dir();
+    void FirstRun() { Passes("title_first_run.scn"); }
 };
 
 TEST_F(TitleScenario, AFreshFolderNamesTheGuildAndASecondLaunchSkipsTheName) {

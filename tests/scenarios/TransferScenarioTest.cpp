@@ -7,35 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "GameBinary.h"
 #include "platform/backend/BackendStore.h"
 #include "platform/storage/AppPaths.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/SaveFile.h"
+#include "scenarios/BinaryScenario.h"
 
 namespace dg {
 namespace {
 
-using test::GameBinary;
-
 // The save transfer as players meet it: three devices, each the game binary on a data folder of its
 // own, sharing one backend. A exports, C guesses, B imports, A finds itself the second device.
-class TransferScenario : public ::testing::Test {
+class TransferScenario : public test::BinaryScenario {
 protected:
-    using Run = GameBinary::Run;
-
-    [[nodiscard]] std::filesystem::path Folder(const std::string& device) const {
-        return m_game.Dir() / device;
-    }
-    [[nodiscard]] std::string BackendDb() const {
-        return (m_game.Dir() / AppPaths::BACKEND_FILE_NAME).string();
-    }
+    static std::string ScriptsDir() { return std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts"; }
+    [[nodiscard]] std::filesystem::path Folder(const std::string& device) const { return m_dir / device; }
+    [[nodiscard]] std::string BackendDb() const { return (m_dir / AppPaths::BACKEND_FILE_NAME).string(); }
 
     // One run of a device; `fill` replaces ${NAME} in the script first.
     Run Play(const std::string& device, const std::string& script,
              const std::vector<std::pair<std::string, std::string>>& fill = {}) {
-        std::string path = script;
+        std::string path = ScriptsDir() + "/" + script;
         if (!fill.empty()) {
-            std::ifstream in(GameBinary::ScriptsDir() + "/" + script);
+            std::ifstream in(path);
             std::stringstream text;
             text << in.rdbuf();
             std::string body = text.str();
@@ -45,10 +39,11 @@ protected:
                     body.replace(at, name.size() + 3, value);
                 }
             }
-            path = (m_game.Dir() / (device + "_" + script)).string();
+            path = (m_dir / (device + "_" + script)).string();
             std::ofstream(path) << body;
         }
-        return m_game.Script(path, "--data-dir " + Folder(device).string() + " --backend-db " + BackendDb());
+        return Binary("--headless --data-dir " + Folder(device).string() + " --backend-db " + BackendDb() +
+                      " --script " + path);
     }
     static void Passed(const Run& run) {
         ASSERT_EQ(run.code, 0) << run.out;
@@ -68,8 +63,6 @@ protected:
         auto account = store.FindByCustomId(prefs.GetLoginId());
         return account ? account->playerId : "(none)";
     }
-
-    GameBinary m_game;
 };
 
 TEST_F(TransferScenario, ASaveMovesToAnotherDeviceOnceAndTheFirstBecomesTheSecondDevice) {
@@ -85,6 +78,19 @@ TEST_F(TransferScenario, ASaveMovesToAnotherDeviceOnceAndTheFirstBecomesTheSecon
     Passed(Play("c", "transfer_wrong_guesses.scn", {{"ID", id}}));
     Passed(Play("b", "transfer_import.scn", {{"ID", id}, {"PW", password}}));
     EXPECT_EQ(AccountOf("b"), aAccount) << "B logs in as A";
+    {
+        // B's save is A's, all but the gems.
+        SaveFile a(AppPaths(Folder("a")).SaveFilePath());
+        SaveFile b(AppPaths(Folder("b")).SaveFilePath());
+        for (const char* key :
+             {"KeyName", "KeyChar", "KeyWepn", "KeyItem", "KeyParty", "KeyGold", "KeyRank"}) {
+            EXPECT_EQ(b.DescribeValue(key), a.DescribeValue(key)) << key;
+        }
+        EXPECT_TRUE(a.HasKey("KeyChar")) << "A went home and has its starters";
+        EXPECT_GT(a.GetInt("KeyJemCoin", 0), 0);
+        EXPECT_EQ(b.DescribeValue("KeyJemCoin"), "0");
+    }
+    Passed(Play("b", "transfer_home_as_a.scn"));
     EXPECT_EQ(AccountOf("a"), "(none)") << "A's identifier is retired";
 
     Passed(Play("a", "transfer_second_device.scn"));

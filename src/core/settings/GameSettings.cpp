@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view STORE_PAGE = "StorePage";
 constexpr std::string_view SUPPORT_ADDRESS = "SupportAddress";
 constexpr std::string_view SOCIAL_PAGE = "SocialPage";
+constexpr std::string_view GROUP_CHAT_PAGE = "GroupChatPage";
 
 ContentError Error(std::string_view entry, std::string message) {
     return {std::string(GameSettings::FILE_NAME), std::string(entry), std::move(message)};
@@ -63,6 +64,11 @@ std::vector<ContentError> GameSettings::Check(const GameSettings& s) {
     } else if (!IsWebLink(s.m_SocialPage)) {
         errors.push_back(Error(SOCIAL_PAGE, "not an http or https link: " + s.m_SocialPage));
     }
+    if (s.m_GroupChatPage.empty()) {
+        errors.push_back(Error(GROUP_CHAT_PAGE, "missing: the invite to the players' group chat"));
+    } else if (!IsWebLink(s.m_GroupChatPage)) {
+        errors.push_back(Error(GROUP_CHAT_PAGE, "not an http or https link: " + s.m_GroupChatPage));
+    }
     return errors;
 }
 
@@ -87,6 +93,7 @@ GameSettings::LoadResult GameSettings::Parse(std::string_view text) {
     read(STORE_PAGE, result.settings.m_StorePage);
     read(SUPPORT_ADDRESS, result.settings.m_SupportAddress);
     read(SOCIAL_PAGE, result.settings.m_SocialPage);
+    read(GROUP_CHAT_PAGE, result.settings.m_GroupChatPage);
     if (result.errors.empty()) {
         result.errors = Check(result.settings);
     }

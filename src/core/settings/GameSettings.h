@@ -11,17 +11,18 @@ namespace dg {
 
 // The game's own addresses, kept as content (data/settings.json) so that the operator can move them
 // without a new build: the store page the update window opens, the support address of the contact
-// mails and the official social-media page.
+// mails, the official social-media page and the invite to the players' group chat.
 struct GameSettings {
     static constexpr std::string_view FILE_NAME = "settings.json";
 
     std::string m_StorePage;
     std::string m_SupportAddress;
     std::string m_SocialPage;
+    std::string m_GroupChatPage;
 
     struct LoadResult;
 
-    // Reads and checks the file: every one of the three must be there, the two pages as http or https
+    // Reads and checks the file: every one of the four must be there, the three pages as http or https
     // links and the address as a plain mail address.
     static LoadResult Load(const std::filesystem::path& path);
     static LoadResult Parse(std::string_view text);
@@ -36,7 +37,7 @@ struct GameSettings {
 
 struct GameSettings::LoadResult {
     GameSettings settings;
-    std::vector<ContentError> errors;  // empty when the file holds all three, each well formed
+    std::vector<ContentError> errors;  // empty when the file holds all four, each well formed
     [[nodiscard]] bool Ok() const { return errors.empty(); }
 };
 

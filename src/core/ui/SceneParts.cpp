@@ -11,12 +11,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
-#include "platform/engine/ui/UIWindow.h"
 #include "platform/services/IAudioDevice.h"
 #include "platform/services/Services.h"
 
@@ -64,36 +61,6 @@ ShortMessage* SceneParts::BuildToast(GameObject& canvas, AudioManager* audio) {
     mes->m_Mes = UIBuilder::AddText(*toast, "Text", {0.0f, 0.0f, 1000.0f, 120.0f}, "", 36);
     mes->m_AudioMng = audio;
     return mes;
-}
-
-UIWindow* SceneParts::MessageWindow(GameObject& canvas, const std::string& name, const std::string& message) {
-    UIWindow* window = UIBuilder::AddWindow(canvas, name, {0.0f, 0.0f, 900.0f, 700.0f});
-    window->GetGameObject().AddComponent<Image>();
-    UIBuilder::AddText(window->GetGameObject(), "Message", {0.0f, 150.0f, 800.0f, 300.0f}, message, 36);
-    return window;
-}
-
-void SceneParts::CloseButton(UIWindow& window, AudioManager* audio, float x) {
-    Button* close =
-        UIBuilder::AddButton(window.GetGameObject(), "BtnClose", {x, -250.0f, 300.0f, 100.0f}, "閉じる");
-    close->OnClick().AddListener([w = Ref<UIWindow>(&window), a = Ref<AudioManager>(audio)] {
-        if (UIWindow* win = w.Get()) {
-            win->TurnOff();
-        }
-        if (AudioManager* am = a.Get()) {
-            am->BTN_Close();
-        }
-    });
-}
-
-void SceneParts::OpenButton(GameObject& parent, const std::string& name, UIRect rect,
-                            const std::string& label, UIWindow& target) {
-    Button* open = UIBuilder::AddButton(parent, name, rect, label);
-    open->OnClick().AddListener([w = Ref<UIWindow>(&target)] {
-        if (UIWindow* win = w.Get()) {
-            win->TurnOn();
-        }
-    });
 }
 
 }  // namespace dg

@@ -11,6 +11,7 @@
 #include "hub/GuildName.h"
 #include "hub/SceneChange.h"
 #include "hub/SupportMail.h"
+#include "hub/settings/ConfigWindow.h"
 #include "hub/title/AppVersion.h"
 #include "hub/title/ITitleImportJournal.h"
 #include "platform/Platform.h"
@@ -399,8 +400,8 @@ void TitleManager::LoadSceneStart() {
 
 void TitleManager::TapEffect() {
     const Input& input = GetEngine().GetInput();
-    // The settings window's tap switch is not in this scene yet: the saved switch stands for it.
-    if (!input.PointerDownThisFrame() || !m_TapEF || !Platform::Save().GetBool(Common::KEY_TAP, true)) {
+    const ConfigWindow* config = m_Conf.Get();
+    if (!input.PointerDownThisFrame() || !m_TapEF || config == nullptr || !config->m_tap) {
         return;
     }
     const Vec2 at = input.PointerPosition();

@@ -18,6 +18,7 @@ class AudioManager;
 class CanvasGroup;
 class GameObject;
 class IKeyboard;
+class ConfigWindow;
 class ITitleImportJournal;
 class SceneChange;
 class ShortMessage;
@@ -96,6 +97,7 @@ public:
     Ref<GameObject> m_HikitugiMente;
     Ref<CanvasGroup> m_HikitugiMenteAlp;
     Ref<SceneChange> m_SceneChange;
+    Ref<ConfigWindow> m_Conf;
 
     // --- settings (scene data from the game's settings file) ---
     std::string m_StorePage;

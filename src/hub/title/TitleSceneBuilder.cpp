@@ -3,12 +3,16 @@
 #include <string>
 
 #include "core/audio/AudioManager.h"
+#include "core/helpers/TapEffect.h"
 #include "core/settings/GameSettings.h"
 #include "core/ui/SceneParts.h"
 #include "core/ui/ShortMessage.h"
 #include "hub/SceneChange.h"
+#include "hub/settings/ConfigWindow.h"
+#include "hub/settings/ConfigWindowBuilder.h"
 #include "hub/title/TitleBackkeyManager.h"
 #include "hub/title/TitleManager.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -22,20 +26,6 @@ namespace dg {
 namespace {
 
 constexpr const char* TITLE_MUSIC = "Assets/30_Audio/BGMTitle.mp3";
-constexpr double TAP_EFFECT_SECONDS = 0.5;
-
-// The ripple a touch leaves: shown a moment, then gone.
-void TapEffect(GameObject& root) {
-    root.SetName("TapEF");
-    root.AddComponent<Image>();
-    Engine& engine = root.GetEngine();
-    engine.GetScheduler().Schedule(&root, TAP_EFFECT_SECONDS, Clock::Real,
-                                   [&engine, self = Ref<GameObject>(&root)] {
-                                       if (GameObject* o = self.Get()) {
-                                           engine.Destroy(o);
-                                       }
-                                   });
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     mng->m_StorePage = settings.m_StorePage;
     mng->m_SupportAddress = settings.m_SupportAddress;
     mng->m_SocialPage = settings.m_SocialPage;
-    mng->m_TapEF = TapEffect;
+    mng->m_TapEF = TapEffect::Template();
     mng->m_SafeTra = engine.CreateObject("SafeArea");
 
     AudioManager* audio = SceneParts::BuildAudio(engine, TITLE_MUSIC);
@@ -69,9 +59,9 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     GameObject* hikitugi = UIBuilder::Panel(*menu, "Hikitugi", {350.0f, 80.0f, 220.0f, 90.0f});
     GameObject* mente = UIBuilder::Panel(*hikitugi, "HikitugiMente", {0.0f, 0.0f, 220.0f, 90.0f});
     // The data menu behind the save-transfer entry; the transfer and the repair put their buttons in it.
-    UIWindow* dataWind = SceneParts::MessageWindow(*canvas, "DataWind", "データ");
-    SceneParts::CloseButton(*dataWind, audio);
-    SceneParts::OpenButton(*hikitugi, "BtnData", {0.0f, 0.0f, 220.0f, 90.0f}, "データ", *dataWind);
+    UIWindow* dataWind = HubWindows::MessageWindow(*canvas, "DataWind", "データ");
+    HubWindows::CloseButton(*dataWind, audio);
+    HubWindows::OpenButton(*hikitugi, "BtnData", {0.0f, 0.0f, 220.0f, 90.0f}, "データ", *dataWind);
     mng->m_HikitugiMente = mente;
     mng->m_HikitugiMenteAlp = hikitugi->AddComponent<CanvasGroup>();
     mente->SetActive(false);
@@ -86,7 +76,7 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     mng->m_VerText = UIBuilder::AddText(*canvas, "Version", {380.0f, -900.0f, 300.0f, 60.0f}, "", 30);
 
     // The guild name, asked on the first run.
-    UIWindow* guild = SceneParts::MessageWindow(*canvas, "GildSettingWind", "ギルド名を入力してください");
+    UIWindow* guild = HubWindows::MessageWindow(*canvas, "GildSettingWind", "ギルド名を入力してください");
     mng->m_GildSettingWind = guild;
     UIBuilder::AddButton(guild->GetGameObject(), "NameField", {0.0f, 0.0f, 700.0f, 100.0f}, mng,
                          "BTN_NameEdit");
@@ -98,11 +88,11 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     mng->m_GildNameOKCan->SetAlpha(0.5f);
 
     // Deletion of the local data: a confirmation, then the notice that leads to a fresh login.
-    UIWindow* deleteComp = SceneParts::MessageWindow(*canvas, "DeleteCompWind", "データを削除しました");
+    UIWindow* deleteComp = HubWindows::MessageWindow(*canvas, "DeleteCompWind", "データを削除しました");
     mng->m_DeleteCompWind = deleteComp;
     UIBuilder::AddButton(deleteComp->GetGameObject(), "BtnOK", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_ResetData");
-    UIWindow* deleteWind = SceneParts::MessageWindow(*canvas, "DeleteWind", "端末のデータを削除しますか？");
+    UIWindow* deleteWind = HubWindows::MessageWindow(*canvas, "DeleteWind", "端末のデータを削除しますか？");
     Button* yes = UIBuilder::AddButton(deleteWind->GetGameObject(), "BtnYes",
                                        {-200.0f, -250.0f, 300.0f, 100.0f}, mng, "BTN_DeleteData");
     yes->OnClick().AddListener([del = Ref<UIWindow>(deleteWind), comp = Ref<UIWindow>(deleteComp)] {
@@ -113,37 +103,43 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
             c->TurnOn();
         }
     });
-    SceneParts::CloseButton(*deleteWind, audio, 200.0f);
-    SceneParts::OpenButton(*menu, "BtnDelete", {-400.0f, -60.0f, 220.0f, 90.0f}, "データ削除", *deleteWind);
+    HubWindows::CloseButton(*deleteWind, audio, "閉じる", 200.0f);
+    HubWindows::OpenButton(*menu, "BtnDelete", {-400.0f, -60.0f, 220.0f, 90.0f}, "データ削除", *deleteWind);
 
     // The account windows the start-up can stop at.
-    UIWindow* update = SceneParts::MessageWindow(*canvas, "UpdateWindow", "新しいバージョンがあります");
+    UIWindow* update = HubWindows::MessageWindow(*canvas, "UpdateWindow", "新しいバージョンがあります");
     mng->m_UpdateWindow = update;
     UIBuilder::AddButton(update->GetGameObject(), "BtnUpdate", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_Update");
-    UIWindow* netError = SceneParts::MessageWindow(*canvas, "NetErrorWindow", "通信に失敗しました");
+    UIWindow* netError = HubWindows::MessageWindow(*canvas, "NetErrorWindow", "通信に失敗しました");
     mng->m_NetErrorWindow = netError;
     UIBuilder::AddButton(netError->GetGameObject(), "BtnRetry", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_Reload");
-    UIWindow* penalty = SceneParts::MessageWindow(*canvas, "PenaltyWind", "このアカウントは停止されています");
+    UIWindow* penalty = HubWindows::MessageWindow(*canvas, "PenaltyWind", "このアカウントは停止されています");
     mng->m_PenaltyWind = penalty;
     UIBuilder::AddButton(penalty->GetGameObject(), "BtnMail", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_Mail2");
-    UIWindow* multi = SceneParts::MessageWindow(*canvas, "MultiLoginWind", "他の端末でログインされています");
+    UIWindow* multi = HubWindows::MessageWindow(*canvas, "MultiLoginWind", "他の端末でログインされています");
     mng->m_MultiLoginWind = multi;
     UIBuilder::AddButton(multi->GetGameObject(), "BtnDelete", {0.0f, -250.0f, 300.0f, 100.0f}, mng,
                          "BTN_MultiDeleteData");
-    UIWindow* info = SceneParts::MessageWindow(*canvas, "InfoWind", "お知らせ");
+    UIWindow* info = HubWindows::MessageWindow(*canvas, "InfoWind", "お知らせ");
     mng->m_InfoWind = info;
-    SceneParts::CloseButton(*info, audio);
+    HubWindows::CloseButton(*info, audio);
+
+    // The settings; the title is the first scene, so it applies the stored image quality.
+    const ConfigWindowBuilder::Built config =
+        ConfigWindowBuilder::Build(*canvas, audio, /*firstImgSetting=*/true);
+    mng->m_Conf = config.config;
+    HubWindows::OpenButton(*menu, "BtnConfig", {-150.0f, -60.0f, 220.0f, 90.0f}, "設定", *config.window);
 
     // The quit window of the back key.
-    UIWindow* end = SceneParts::MessageWindow(*canvas, "EndWind", "ゲームを終了しますか？");
+    UIWindow* end = HubWindows::MessageWindow(*canvas, "EndWind", "ゲームを終了しますか？");
     GameObject* backRoot = engine.CreateObject("BackKey");
     auto* back = backRoot->AddComponent<TitleBackkeyManager>();
     UIBuilder::AddButton(end->GetGameObject(), "BtnQuit", {-200.0f, -250.0f, 300.0f, 100.0f}, back,
                          "BTN_Quite");
-    SceneParts::CloseButton(*end, audio, 200.0f);
+    HubWindows::CloseButton(*end, audio, "閉じる", 200.0f);
 
     // Waiting: the small window over a request, the animation of the start-up, and the cover.
     UIWindow* loop = UIBuilder::AddWindow(*canvas, "LoadLoopWind", {0.0f, 0.0f, 400.0f, 400.0f});
@@ -155,6 +151,7 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     mng->m_LoadingLoopWind = loading;
 
     back->m_EndWind = end;
+    back->m_ConfigWind = config.window;
     back->m_DataInfoWind = dataWind;
     back->m_GuildNameWind = guild;
     back->m_DeleteWind = deleteWind;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/ui/SceneParts.h"
 #include "core/ui/ShortMessage.h"
 #include "hub/title/TitleBackkeyManager.h"
 #include "hub/title/TitleManager.h"
 #include "hub/title/TitleSceneParts.h"
+#include "hub/ui/HubWindows.h"
 #include "online/transfer/SaveFileExternlManager.h"
 #include "online/transfer/SaveImportJournal.h"
 #include "platform/engine/Engine.h"
@@ -52,7 +52,7 @@ SaveFileExternlManager* SaveFileExternlManagerBuilder::Build(const TitleScenePar
     // The windows stand over the data menu and under the waiting window, the cover and the toasts.
     std::size_t layer = data.SiblingIndex();
     auto window = [&](const char* name, const char* message) {
-        UIWindow* w = SceneParts::MessageWindow(canvas, name, message);
+        UIWindow* w = HubWindows::MessageWindow(canvas, name, message);
         w->GetGameObject().SetSiblingIndex(++layer);
         return w;
     };
@@ -64,7 +64,7 @@ SaveFileExternlManager* SaveFileExternlManagerBuilder::Build(const TitleScenePar
     mng->m_ExportPWText = UIBuilder::AddText(ex, "PWText", {-100.0f, -80.0f, 500.0f, 80.0f}, "", 40);
     UIBuilder::AddButton(ex, "BtnIDCopy", {300.0f, 50.0f, 180.0f, 80.0f}, mng, "BTN_IDCopy");
     UIBuilder::AddButton(ex, "BtnPWCopy", {300.0f, -80.0f, 180.0f, 80.0f}, mng, "BTN_PWCopy");
-    SceneParts::CloseButton(*exportWind, title.audio);
+    HubWindows::CloseButton(*exportWind, title.audio);
 
     UIWindow* importWind = window("ImportWind", "引き継ぎIDとパスワードを入力してください");
     GameObject& im = importWind->GetGameObject();
@@ -74,12 +74,12 @@ SaveFileExternlManager* SaveFileExternlManagerBuilder::Build(const TitleScenePar
     UIBuilder::AddButton(im, "PWField", {0.0f, -80.0f, 700.0f, 90.0f}, mng, "BTN_PWEdit");
     mng->m_ImportPWText = UIBuilder::AddText(im, "PWText", {0.0f, -80.0f, 700.0f, 90.0f}, "", 40);
     UIBuilder::AddButton(im, "BtnOK", FOOT_LEFT, mng, "BTN_ImpotCheck");
-    SceneParts::CloseButton(*importWind, title.audio, 200.0f);
+    HubWindows::CloseButton(*importWind, title.audio, "閉じる", 200.0f);
 
     UIWindow* confirm = window("ImportWind2", "この端末のデータは上書きされます。よろしいですか？");
     mng->m_ImportWind2 = confirm;
     UIBuilder::AddButton(confirm->GetGameObject(), "BtnYes", FOOT_LEFT, mng, "BTN_LoadSaveFiles");
-    SceneParts::CloseButton(*confirm, title.audio, 200.0f);
+    HubWindows::CloseButton(*confirm, title.audio, "閉じる", 200.0f);
 
     UIWindow* complete = window("ImportWind3", "データの引き継ぎが完了しました");
     mng->m_ImportWind3 = complete;
@@ -87,12 +87,12 @@ SaveFileExternlManager* SaveFileExternlManagerBuilder::Build(const TitleScenePar
 
     UIWindow* limit = window("ImportErrorWind", "このデータはこれ以上引き継げません");
     mng->m_ImportErrorWind = limit;
-    SceneParts::CloseButton(*limit, title.audio);
+    HubWindows::CloseButton(*limit, title.audio);
 
     // "EndWind" is the title's quit window; this one says the import found nothing to bring.
     UIWindow* ended = window("ImportEndWind", "引き継ぎデータを読み込めませんでした");
     mng->m_EndWind = ended;
-    SceneParts::CloseButton(*ended, title.audio);
+    HubWindows::CloseButton(*ended, title.audio);
 
     TitleBackkeyManager& back = *title.backKey;
     back.m_SaveMng = mng;

@@ -2,6 +2,7 @@
 
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/services/DeviceInfo.h"
+#include "platform/services/DisplaySettings.h"
 #include "platform/services/LinkRecorder.h"
 #include "platform/services/MemoryClipboard.h"
 #include "platform/services/NullAudioDevice.h"
@@ -21,6 +22,7 @@ Services::Services(MainThreadQueue& queue, const std::filesystem::path& dataFold
       m_scriptedKeyboard(std::make_unique<ScriptedKeyboard>()),
       m_linkRecorder(std::make_unique<LinkRecorder>()),
       m_device(std::make_unique<DeviceInfo>(dataFolder)),
+      m_display(std::make_unique<DisplaySettings>()),
       m_quitRecorder(std::make_unique<QuitRecorder>()),
       m_audio(m_nullAudio.get()),
       m_ads(m_scriptedAds.get()),

@@ -7,6 +7,7 @@ namespace dg {
 
 class AnalyticsRecorder;
 class DeviceInfo;
+class DisplaySettings;
 class IAnalytics;
 class IAppLifecycle;
 class IAudioDevice;
@@ -43,6 +44,7 @@ public:
     [[nodiscard]] IKeyboard& Keyboard() const { return *m_keyboard; }
     [[nodiscard]] ILinkOpener& Links() const { return *m_links; }
     [[nodiscard]] DeviceInfo& Device() const { return *m_device; }
+    [[nodiscard]] DisplaySettings& Display() const { return *m_display; }
     [[nodiscard]] IAppLifecycle& App() const { return *m_app; }
 
     void UseAudio(IAudioDevice* audio);
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<ScriptedKeyboard> m_scriptedKeyboard;
     std::unique_ptr<LinkRecorder> m_linkRecorder;
     std::unique_ptr<DeviceInfo> m_device;
+    std::unique_ptr<DisplaySettings> m_display;
     std::unique_ptr<QuitRecorder> m_quitRecorder;
 
     IAudioDevice* m_audio = nullptr;

@@ -15,18 +15,19 @@ std::string Joined(const std::vector<ContentError>& errors) {
     return out;
 }
 
-TEST(GameSettingsTest, TheShippedFileHoldsAllThree) {
+TEST(GameSettingsTest, TheShippedFileHoldsAllFour) {
     const auto& shipped = GameSettings::Shipped();
     ASSERT_TRUE(shipped.Ok()) << Joined(shipped.errors);
     EXPECT_FALSE(shipped.settings.m_StorePage.empty());
     EXPECT_FALSE(shipped.settings.m_SupportAddress.empty());
     EXPECT_FALSE(shipped.settings.m_SocialPage.empty());
+    EXPECT_FALSE(shipped.settings.m_GroupChatPage.empty());
 }
 
 TEST(GameSettingsTest, EachMissingOrMalformedSettingIsNamed) {
     const std::string good =
         R"("StorePage": "https://store.example/app", "SupportAddress": "help@example.org",
-                                "SocialPage": "http://social.example/us")";
+                                "SocialPage": "http://social.example/us", "GroupChatPage": "https://chat.example/i")";
     ASSERT_TRUE(GameSettings::Parse("{" + good + "}").Ok());
     struct Case {
         const char* text;
@@ -53,6 +54,11 @@ TEST(GameSettingsTest, EachMissingOrMalformedSettingIsNamed) {
          "SupportAddress: not a mail address"},
         {R"({"StorePage": "https://a.example", "SupportAddress": "a@b", "SocialPage": 5})",
          "SocialPage: not text"},
+        {R"({"StorePage": "https://a.example", "SupportAddress": "a@b", "SocialPage": "https://s.example"})",
+         "GroupChatPage: missing"},
+        {R"({"StorePage": "https://a.example", "SupportAddress": "a@b", "SocialPage": "https://s.example",
+             "GroupChatPage": "chat.example/invite"})",
+         "GroupChatPage: not an http or https link"},
         {"[1, 2]", "not a JSON object"},
         {"{", "not a JSON object"},
     };
@@ -62,7 +68,7 @@ TEST(GameSettingsTest, EachMissingOrMalformedSettingIsNamed) {
         EXPECT_NE(Joined(result.errors).find(c.mentions), std::string::npos) << c.text << "\n"
                                                                              << Joined(result.errors);
     }
-    EXPECT_EQ(GameSettings::Parse("{}").errors.size(), 3u) << "all three are named at once";
+    EXPECT_EQ(GameSettings::Parse("{}").errors.size(), 4u) << "all four are named at once";
     EXPECT_FALSE(GameSettings::Load("/nonexistent/settings.json").Ok());
 }
 

@@ -1,0 +1,57 @@
+#include "hub/ui/HubWindows.h"
+
+#include "core/audio/AudioManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/UIBuilder.h"
+#include "platform/engine/ui/UIWindow.h"
+
+namespace dg {
+
+UIWindow* HubWindows::MessageWindow(GameObject& parent, const std::string& name, const std::string& message) {
+    UIWindow* window = UIBuilder::AddWindow(parent, name, WINDOW_RECT);
+    window->GetGameObject().AddComponent<Image>();
+    UIBuilder::AddText(window->GetGameObject(), "Message", {0.0f, 150.0f, 800.0f, 300.0f}, message, 36);
+    return window;
+}
+
+Button* HubWindows::CloseButton(UIWindow& window, AudioManager* audio, const std::string& label, float x) {
+    Button* close =
+        UIBuilder::AddButton(window.GetGameObject(), "BtnClose", {x, -250.0f, 300.0f, 100.0f}, label);
+    close->OnClick().AddListener([w = Ref<UIWindow>(&window), a = Ref<AudioManager>(audio)] {
+        if (UIWindow* win = w.Get()) {
+            win->TurnOff();
+        }
+        if (AudioManager* am = a.Get()) {
+            am->BTN_Close();
+        }
+    });
+    return close;
+}
+
+Button* HubWindows::OpenButton(GameObject& parent, const std::string& name, UIRect rect,
+                               const std::string& label, UIWindow& target) {
+    Button* open = UIBuilder::AddButton(parent, name, rect, label);
+    OpensOnPress(*open, target);
+    return open;
+}
+
+void HubWindows::OpensOnPress(Button& button, UIWindow& window) {
+    button.OnClick().AddListener([w = Ref<UIWindow>(&window)] {
+        if (UIWindow* target = w.Get()) {
+            target->TurnOn();
+        }
+    });
+}
+
+void HubWindows::ClosesOnPress(Button& button, UIWindow& window) {
+    button.OnClick().AddListener([w = Ref<UIWindow>(&window)] {
+        if (UIWindow* target = w.Get()) {
+            target->TurnOff();
+        }
+    });
+}
+
+}  // namespace dg

@@ -1,0 +1,34 @@
+#include "scenes/HomeScene.h"
+
+#include "collections/BoxWindowsBuilder.h"
+#include "collections/CharcterListWindow.h"
+#include "collections/ItemListWindow.h"
+#include "collections/WeponListWindow.h"
+#include "hub/home/RadyBackkeyManager.h"
+#include "hub/home/RadyManager.h"
+#include "hub/home/RadySceneBuilder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/UIWindow.h"
+
+namespace dg {
+
+void HomeScene::Build(Engine& engine) {
+    const RadySceneBuilder::Built home = RadySceneBuilder::Build(engine);
+    RadyManager& mng = *home.manager;
+    RadyBackkeyManager& backKey = *home.backKey;
+
+    const BoxWindowsBuilder::Built boxes = BoxWindowsBuilder::Build(*home.windows, mng);
+    mng.m_CharListWind = boxes.charList;
+    mng.m_WeponListWind = boxes.weponList;
+    mng.m_ItemListWind = boxes.itemList;
+    backKey.m_PartyWind = boxes.charWindow;
+    backKey.m_WeponWind = boxes.weponWindow;
+    backKey.m_ItemWind = boxes.itemWindow;
+}
+
+void HomeScene::Register(Engine& engine) {
+    engine.Scenes().Register(RadySceneBuilder::SCENE_NAME, [](Engine& e) { Build(e); });
+}
+
+}  // namespace dg

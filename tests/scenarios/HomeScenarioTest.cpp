@@ -1,0 +1,54 @@
+// The home as a player meets it, from a fresh data folder through the title, then on the same day and
+// on the next, with the saved keys checked by the scripts and here.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/records/CharcterData.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/util/DateTime.h"
+#include "scenarios/BinaryScenario.h"
+
+namespace dg {
+namespace {
+
+class HomeScenario : public test::BinaryScenario {
+protected:
+    std::optional<DateTime> LastReset() {
+        SaveFile save(SavePath());
+        return DateTime::ParseTicksText(save.GetString("KeyTime", "null"));
+    }
+};
+
+TEST_F(HomeScenario, AFreshFolderReachesHomeWithTheStartersThenRelaunchesAndComesBackTheNextDay) {
+    Passes("home_first_visit.scn");
+    const std::optional<DateTime> first = LastReset();
+    ASSERT_TRUE(first.has_value());
+    {
+        SaveFile save(SavePath());
+        const std::vector<CharcterData> box = save.GetRecords<CharcterData>("KeyChar");
+        const StringGrid party = save.GetStringGrid("KeyParty", {});
+        ASSERT_EQ(box.size(), 3u);
+        ASSERT_EQ(party.size(), 5u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(party[0][i], box[i].m_ID) << i;
+            EXPECT_EQ(box[i].m_Rare, 0);
+            EXPECT_EQ(box[i].m_LV, 1);
+        }
+    }
+
+    Passes("home_relaunch.scn");
+    EXPECT_EQ(LastReset(), first) << "the same day resets nothing";
+
+    Passes("home_next_day.scn");
+    const std::optional<DateTime> next = LastReset();
+    ASSERT_TRUE(next.has_value());
+    const double hours = (*next - *first).TotalHours();
+    EXPECT_GE(hours, 24.0);
+    EXPECT_LT(hours, 24.1);
+}
+
+}  // namespace
+}  // namespace dg

@@ -1,0 +1,148 @@
+// The home scene as the game puts it together, with the real boxes behind the controller's ports.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "collections/CharcterListWindow.h"
+#include "core/DropData.h"
+#include "core/DungeonData.h"
+#include "core/ParameterManager.h"
+#include "core/master/MasterStore.h"
+#include "hub/home/RadyManager.h"
+#include "platform/GamePlatform.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StorageTestSupport.h"
+#include "platform/util/Random.h"
+#include "scenes/HomeScene.h"
+
+namespace dg {
+namespace {
+
+class HomeSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DropData::Reset();
+        DungeonData::Reset();
+        ASSERT_TRUE(MasterStore::Load());
+        platform = std::make_unique<GamePlatform>(engine.Queue(), dir.Path());
+        ASSERT_TRUE(platform->Ok());
+        Random::Game().Seed(11);
+        HomeScene::Register(engine);
+        bool done = false;
+        platform->Backend().LoginWithCustomId(
+            RequestOwner::Unbound(), "homescenetest0001", true, [&](const LoginResult&) { done = true; },
+            [](const BackendError& e) { ADD_FAILURE() << e.message; });
+        Run(0.1);
+        ASSERT_TRUE(done);
+    }
+    void TearDown() override {
+        engine.DestroyScene();
+        engine.Queue().Clear();
+        platform.reset();
+        Random::Game().SetSource(nullptr);
+    }
+    void Run(double seconds) {
+        for (double t = 0.0; t + 1e-9 < seconds; t += 1.0 / 60.0) {
+            platform->BeforeFrame();
+            engine.Step(1.0 / 60.0);
+            platform->AfterFrame(1.0 / 60.0);
+        }
+    }
+    void StartHome() {
+        ASSERT_TRUE(engine.Scenes().LoadSceneImmediate("Rady"));
+        Run(3.0);
+    }
+    RadyManager& Mng() { return *engine.Find("RadyManager")->GetComponent<RadyManager>(); }
+    CharcterListWindow& Box() {
+        return *engine.Find("Canvas/Windows/CharListWind")->GetComponent<CharcterListWindow>();
+    }
+    std::string TextAt(const std::string& path) { return engine.Find(path)->GetComponent<Text>()->GetText(); }
+    SaveFile& Save() { return platform->Save(); }
+
+    Engine engine;
+    test::TempDir dir;
+    std::unique_ptr<GamePlatform> platform;
+};
+
+TEST_F(HomeSceneTest, AFreshInstallHasItsThreeStartersInTheFirstPartyAndOnFile) {
+    StartHome();
+    const std::vector<CharcterData> box = Save().GetRecords<CharcterData>("KeyChar");
+    ASSERT_EQ(box.size(), 3u);
+    const ParameterManager& prm = *Mng().m_PrmMng;
+    const StringGrid party = Save().GetStringGrid("KeyParty", {});
+    ASSERT_EQ(party.size(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const CharcterData& c = box[static_cast<std::size_t>(i)];
+        EXPECT_EQ(c.m_Rare, 0);
+        EXPECT_EQ(c.m_Idx, 4 + i);
+        EXPECT_EQ(c.m_LV, 1);
+        EXPECT_EQ(c.m_Mult, 1);
+        EXPECT_EQ(c.m_Job, prm.m_CharInfo[0].get[static_cast<std::size_t>(4 + i)].Job);
+        EXPECT_EQ(c.m_Zokusei, prm.m_CharInfo[0].get[static_cast<std::size_t>(4 + i)].zokusei);
+        EXPECT_TRUE(c.m_SlotUse1);
+        EXPECT_EQ(party[0][static_cast<std::size_t>(i)], c.m_ID);
+        // The controller's grid holds the box's own records.
+        EXPECT_EQ(Mng().m_PartyDatas[0][static_cast<std::size_t>(i)], Box().PUB_GetCharData(c.m_ID));
+    }
+    EXPECT_EQ(party[0][3], "null");
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(party[i], (std::vector<std::optional<std::string>>(4, "null"))) << i;
+    }
+    EXPECT_FALSE(Save().GetBool("KeyFirstParty", true));
+    EXPECT_EQ(TextAt("Canvas/Windows/CharListWind/ListNum"), "3 / 100");
+    EXPECT_EQ(TextAt("Canvas/Windows/CharListWind/Potion/Luck"), "x0");
+    EXPECT_EQ(TextAt("Canvas/Windows/WeponListWind/ListNum"), "0 / 100");
+    EXPECT_EQ(TextAt("Canvas/Header/Jem/Text"), "5");
+    EXPECT_EQ(TextAt("Canvas/Header/Gold/Text"), "100");
+    EXPECT_EQ(TextAt("Canvas/Header/StaminaArea/Stamina/Text"), "50 / 50");
+    EXPECT_EQ(TextAt("Canvas/Party/SlotText"), "パーティー1");
+
+    // Coming home again makes no second set.
+    StartHome();
+    EXPECT_EQ(Save().GetRecords<CharcterData>("KeyChar").size(), 3u);
+    EXPECT_EQ(Save().GetStringGrid("KeyParty", {})[0], party[0]);
+}
+
+TEST_F(HomeSceneTest, AnUnfinishedFirstRunOfAnOlderSaveFillsOnlyTheFourPlaces) {
+    // Six characters already on file while the first run never ended (an older save written in steps).
+    std::vector<CharcterData> six(6);
+    for (int i = 0; i < 6; ++i) {
+        six[static_cast<std::size_t>(i)] =
+            CharcterListWindow::NewCharcter({0, i, false}, false, "old" + std::to_string(i), nullptr);
+    }
+    Save().SetRecords("KeyChar", six);
+    StartHome();
+    const StringGrid party = Save().GetStringGrid("KeyParty", {});
+    EXPECT_EQ(party[0], (std::vector<std::optional<std::string>>{"old0", "old1", "old2", "old3"}));
+    const std::vector<CharcterData> box = Save().GetRecords<CharcterData>("KeyChar");
+    ASSERT_EQ(box.size(), 9u);
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        EXPECT_EQ(box[i].m_SlotUse1, i < 4) << i;
+    }
+    EXPECT_FALSE(Save().GetBool("KeyFirstParty", true));
+}
+
+TEST_F(HomeSceneTest, APartyPlaceNamingACharacterNoLongerOwnedIsEmptiedOnce) {
+    StartHome();
+    const std::string kept = *Save().GetStringGrid("KeyParty", {})[0][0];
+    StringGrid party = Save().GetStringGrid("KeyParty", {});
+    party[1][2] = "gone";
+    Save().SetStringGrid("KeyParty", party);
+    platform->Prefs().SetBool("MasterBUG", true);
+    StartHome();
+    const StringGrid after = Save().GetStringGrid("KeyParty", {});
+    EXPECT_EQ(after[1][2], "null");
+    EXPECT_EQ(after[0][0], kept);
+    EXPECT_FALSE(platform->Prefs().GetBool("MasterBUG", true));
+}
+
+}  // namespace
+}  // namespace dg
