@@ -20,6 +20,8 @@ std::string CommandLineHelp() {
            "10)\n"
            "  --seed N            seed of the game's random stream\n"
            "  --data-dir DIR      folder for the save, the preferences and the local backend\n"
+           "  --backend-db FILE   the local backend's database (default: in the data folder); devices\n"
+           "                      with data folders of their own share a backend through one FILE\n"
            "  --help              this text\n";
 }
 
@@ -47,6 +49,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             // An empty value would quietly mean the usual folder, the real save among it.
             if (cl.dataDir && cl.dataDir->empty()) {
                 cl.error = "--data-dir needs a folder";
+            }
+        } else if (arg == "--backend-db") {
+            cl.backendDb = value("--backend-db");
+            if (cl.backendDb && cl.backendDb->empty()) {
+                cl.error = "--backend-db needs a file";
             }
         } else if (arg == "--seed") {
             if (auto v = value("--seed")) {

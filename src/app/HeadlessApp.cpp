@@ -27,7 +27,8 @@ namespace dg {
 
 HeadlessApp::HeadlessApp(const CommandLine& options)
     : m_options(options),
-      m_platform(std::make_unique<GamePlatform>(m_engine.Queue(), options.dataDir.value_or(""))) {
+      m_platform(std::make_unique<GamePlatform>(m_engine.Queue(), options.dataDir.value_or(""),
+                                                &SecureRandom::Available, options.backendDb.value_or(""))) {
     if (options.seed) {
         Random::Game().Seed(*options.seed);
     }

@@ -48,6 +48,15 @@ std::optional<std::size_t> ParseCondition(const std::vector<std::string>& w, std
         cmd.path = w[at + 1];
         return at + 2;
     }
+    if (what == "scene") {
+        if (at + 1 >= w.size()) {
+            error = "missing scene name";
+            return std::nullopt;
+        }
+        cmd.condition = ScenarioCommand::Condition::Scene;
+        cmd.path = w[at + 1];
+        return at + 2;
+    }
     if (what == "text") {
         if (at + 3 >= w.size()) {
             error = "expected: text PATH == \"VALUE\" or text PATH contains \"VALUE\"";

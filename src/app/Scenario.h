@@ -28,7 +28,8 @@ namespace dg {
 //   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
 //   dump [PATH]                         print the object tree (texts and active flags)
 //
-// CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V"
+// CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V" |
+//                       scene NAME (the scene on screen is NAME, whatever it holds)
 //
 // Numbers are decimal and finite ("inf" and "nan" are refused) and lie within these bounds, so every
 // command ends:  frame-delta 0.001 to 1 s;  wait and a wait-until timeout 0 to 3600 s;  server-clock
@@ -56,7 +57,7 @@ struct ScenarioCommand {
         ExpectPref,
         Dump
     };
-    enum class Condition { None, Active, Inactive, TextEquals, TextContains };
+    enum class Condition { None, Active, Inactive, TextEquals, TextContains, Scene };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -61,8 +61,13 @@ bool ScenarioRunner::Fail(const ScenarioCommand& cmd, const std::string& why) {
 }
 
 bool ScenarioRunner::Holds(const ScenarioCommand& cmd, std::string& why) {
-    GameObject* object = m_host.GetEngine().Find(cmd.path);
     using C = ScenarioCommand::Condition;
+    if (cmd.condition == C::Scene) {
+        const std::string& active = m_host.GetEngine().Scenes().ActiveSceneName();
+        why = "the scene is " + QuoteForMessage(active);
+        return active == cmd.path;
+    }
+    GameObject* object = m_host.GetEngine().Find(cmd.path);
     if (!object) {
         why = "no object at " + cmd.path;
         return false;
@@ -85,6 +90,7 @@ bool ScenarioRunner::Holds(const ScenarioCommand& cmd, std::string& why) {
             return cmd.condition == C::TextEquals ? *text == cmd.value
                                                   : text->find(cmd.value) != std::string::npos;
         }
+        case C::Scene:
         case C::None:
             break;
     }

@@ -13,7 +13,8 @@
 namespace dg {
 
 GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
-                           const std::function<bool()>& secureSource) {
+                           const std::function<bool()>& secureSource,
+                           const std::filesystem::path& backendDatabase) {
     if (!secureSource || !secureSource()) {
         m_error = std::string(NO_SECURE_SOURCE);
         return;
@@ -29,8 +30,10 @@ GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& 
     if (!m_lock) {
         return;
     }
+    const std::filesystem::path backendPath =
+        backendDatabase.empty() ? paths->BackendDatabasePath() : backendDatabase;
     // Refused at the start rather than at the first read or write deep inside a scene.
-    for (const auto& file : {paths->SaveFilePath(), paths->PreferencesPath(), paths->BackendDatabasePath()}) {
+    for (const auto& file : {paths->SaveFilePath(), paths->PreferencesPath(), backendPath}) {
         if (auto problem = OwnerOnlyFile::Problem(file)) {
             m_error = *problem;
             return;
@@ -40,7 +43,7 @@ GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& 
     m_save = std::make_unique<SaveFile>(paths->SaveFilePath());
     m_prefs = std::make_unique<Preferences>(paths->PreferencesPath());
     m_backend = std::make_unique<LocalBackend>(queue);
-    if (!m_backend->Open(paths->BackendDatabasePath().string())) {
+    if (!m_backend->Open(backendPath.string())) {
         m_error = "cannot open the local backend database: " + m_backend->LastError();
         return;
     }

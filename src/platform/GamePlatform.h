@@ -27,12 +27,14 @@ public:
         "password and the device token come only from it, so the game does not start without it";
 
     // `dataDir` empty: the usual data folder (see AppPaths). The folder is locked for this platform's
-    // lifetime. `error` is set when the cryptographic random source does not start (`secureSource`
-    // asks it; every secret of the game comes from it and from nowhere else), when the folder cannot be
-    // made, another game holds it, one of its files is a symbolic link or a store cannot be opened;
-    // Ok() then is false and nothing is installed.
+    // lifetime. `backendDatabase` empty: the local backend's database in that folder; another path
+    // lets several folders (devices) share one backend. `error` is set when the cryptographic random
+    // source does not start (`secureSource` asks it; every secret of the game comes from it and from
+    // nowhere else), when the folder cannot be made, another game holds it, one of its files is a
+    // symbolic link or a store cannot be opened; Ok() then is false and nothing is installed.
     GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
-                 const std::function<bool()>& secureSource = &SecureRandom::Available);
+                 const std::function<bool()>& secureSource = &SecureRandom::Available,
+                 const std::filesystem::path& backendDatabase = {});
     ~GamePlatform();
     GamePlatform(const GamePlatform&) = delete;
     GamePlatform& operator=(const GamePlatform&) = delete;

@@ -2,6 +2,8 @@
 
 #include "battle/controller/GameSceneBuilder.h"
 #include "hub/title/TitleSceneBuilder.h"
+#include "online/repair/MasterDataReflashBuilder.h"
+#include "online/transfer/SaveFileExternlManagerBuilder.h"
 #include "platform/engine/Engine.h"
 #include "scenes/HomeScene.h"
 
@@ -17,7 +19,11 @@ void RegisterGameScenes(Engine& engine) {
     // usable until then.
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
     GameSceneBuilder::Register(engine);
-    TitleSceneBuilder::Register(engine);
+    // The title's data menu holds the save transfer and the save repair of the online services.
+    TitleSceneBuilder::Register(engine, [](const TitleSceneParts& title) {
+        SaveFileExternlManagerBuilder::Build(title);
+        MasterDataReflashBuilder::Build(title);
+    });
     HomeScene::Register(engine);
 }
 

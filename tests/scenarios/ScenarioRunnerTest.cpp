@@ -177,6 +177,14 @@ TEST_F(ScenarioRunnerTest, AfterTheGameQuitsOnlyExpectationsRun) {
     }
 }
 
+TEST_F(ScenarioRunnerTest, ASceneConditionNamesTheSceneOnScreen) {
+    host.engine.Scenes().Register("Home", [](Engine& e) { e.CreateObject("HomeRoot"); });
+    const Failing cases[] = {{"expect scene Home", "the scene is \"\""}};
+    ExpectFailures(cases);
+    host.engine.Scenes().LoadScene("Home");
+    EXPECT_EQ(Run("wait-until scene Home timeout 1\nexpect active HomeRoot\n"), 0) << failure;
+}
+
 TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait", "line 1: expected a number after 'wait'"},
@@ -193,6 +201,7 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"expect save KeyChar..length == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save KeyChar.9 == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save [0] == x", "expected a save key"},
+        {"wait-until scene", "missing scene name"},
         // Every number is finite and bounded, so that every command ends.
         {"frame-delta 0", "'0' after 'frame-delta' is not a number from 0.001 to 1"},
         {"frame-delta 1e-300", "is not a number from 0.001 to 1"},

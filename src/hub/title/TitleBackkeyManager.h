@@ -15,8 +15,8 @@ class UIWindow;
 // name's OK, the deletion-complete window's restart). Nothing happens while the small waiting window
 // is open. With nothing open it offers the quit window, unless a waiting indicator shows.
 //
-// The save transfer's windows (m_SaveMng and the export, import and import-error windows) stay empty
-// until the save transfer is wired into this scene; an empty row never matches.
+// The save transfer's rows (m_SaveMng and the export, import and import-error windows) are filled by
+// the scene composition when it adds the transfer; an empty row never matches.
 class TitleBackkeyManager : public Component {
 public:
     Ref<UIWindow> m_EndWind;  // the quit window

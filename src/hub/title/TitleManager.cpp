@@ -13,6 +13,7 @@
 #include "hub/SupportMail.h"
 #include "hub/settings/ConfigWindow.h"
 #include "hub/title/AppVersion.h"
+#include "hub/title/ITitleImportJournal.h"
 #include "platform/Platform.h"
 #include "platform/backend/IBackend.h"
 #include "platform/backend/LocalBackend.h"
@@ -146,6 +147,12 @@ std::string TitleManager::GenerateCustomID() {
 
 void TitleManager::Login() {
     const int generation = ++m_loginGeneration;
+    if (m_ImportJournal) {
+        if (auto pending = m_ImportJournal->PendingLoginId()) {
+            SettlePendingImport(*pending, generation);
+            return;
+        }
+    }
     std::string id = Platform::Prefs().GetLoginId();
     _shouldCreateAccount = id.empty();
     if (_shouldCreateAccount) {
@@ -165,11 +172,58 @@ void TitleManager::Login() {
                 OnLogin(id, result);
             }
         },
-        [this, generation](const BackendError&) {
+        [this, generation](const BackendError& error) {
             if (generation == m_loginGeneration) {
-                TurnOn(m_NetErrorWindow);
+                OnLoginError(error);
             }
         });
+}
+
+// An import that registered a new identifier but did not take its save over: whether the backend
+// took it shows in whether that identifier logs in.
+void TitleManager::SettlePendingImport(const std::string& pendingId, int generation) {
+    Platform::Backend().LoginWithCustomId(
+        this, pendingId, /*createAccount=*/false,
+        [this, pendingId, generation](const LoginResult& result) {
+            if (generation != m_loginGeneration) {
+                return;
+            }
+            if (!m_ImportJournal->FinishPendingImport()) {
+                Note("login: the imported save could not be taken over; it stays pending");
+                TurnOn(m_NetErrorWindow);
+                return;
+            }
+            _shouldCreateAccount = false;
+            _customID = pendingId;
+            OnLogin(pendingId, result);
+        },
+        [this, generation](const BackendError& error) {
+            if (generation != m_loginGeneration) {
+                return;
+            }
+            if (error.code == BackendErrorCode::AccountNotFound ||
+                error.code == BackendErrorCode::LoginRetired) {
+                // Never taken, or long since moved on: the device goes on with its own account.
+                m_ImportJournal->DropPendingImport();
+                Login();
+                return;
+            }
+            TurnOn(m_NetErrorWindow);
+        });
+}
+
+void TitleManager::OnLoginError(const BackendError& error) {
+    if (error.code == BackendErrorCode::LoginRetired) {
+        if (_shouldCreateAccount) {
+            Login();  // a new identifier that happens to be a retired one: like any taken one
+            return;
+        }
+        // The account was moved to another device: this one is the second device now, and it makes
+        // no account of its own unless the player deletes the data.
+        TurnOn(m_MultiLoginWind);
+        return;
+    }
+    TurnOn(m_NetErrorWindow);
 }
 
 void TitleManager::OnLogin(const std::string& id, const LoginResult& result) {
@@ -475,6 +529,10 @@ void TitleManager::BTN_Twitter() {
 }
 
 void TitleManager::BTN_DeleteData() {
+    // An import still pending goes with the data, its waiting copy of another save included.
+    if (m_ImportJournal) {
+        m_ImportJournal->DropPendingImport();
+    }
     Platform::Save().DeleteFile();
     // The login identifier goes with every other preference, so the next login makes a new account.
     Platform::Prefs().DeleteAll();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ class CanvasGroup;
 class GameObject;
 class IKeyboard;
 class ConfigWindow;
+class ITitleImportJournal;
 class SceneChange;
 class ShortMessage;
 class Text;
@@ -117,6 +119,8 @@ public:
     // Where new login identifiers come from: the cryptographic source unless a test puts its own in.
     // An empty answer means the source failed.
     std::function<std::string()> m_IdSource;
+    // The save transfer's journal, which every login settles first; none in a title without it.
+    std::shared_ptr<ITitleImportJournal> m_ImportJournal;
 
     void Awake() override;
     void Start() override;
@@ -151,7 +155,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& Notes() const { return m_notes; }
 
 private:
+    void SettlePendingImport(const std::string& pendingId, int generation);
     void OnLogin(const std::string& id, const LoginResult& result);
+    void OnLoginError(const BackendError& error);
     void OnTitleData(const TitleDataResult& data);
     void RequestUserData();
     void OnUserData(const UserDataResult& data);

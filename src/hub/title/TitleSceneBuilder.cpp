@@ -29,7 +29,7 @@ constexpr const char* TITLE_MUSIC = "Assets/30_Audio/BGMTitle.mp3";
 
 }  // namespace
 
-void TitleSceneBuilder::Build(Engine& engine) {
+TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     GameObject* root = engine.CreateObject("TitleManager");
     auto* mng = root->AddComponent<TitleManager>();
     mng->m_SceneChange = root->AddComponent<SceneChange>();
@@ -58,6 +58,10 @@ void TitleSceneBuilder::Build(Engine& engine) {
     UIBuilder::AddButton(*menu, "BtnTwitter", {100.0f, 80.0f, 220.0f, 90.0f}, mng, "BTN_Twitter");
     GameObject* hikitugi = UIBuilder::Panel(*menu, "Hikitugi", {350.0f, 80.0f, 220.0f, 90.0f});
     GameObject* mente = UIBuilder::Panel(*hikitugi, "HikitugiMente", {0.0f, 0.0f, 220.0f, 90.0f});
+    // The data menu behind the save-transfer entry; the transfer and the repair put their buttons in it.
+    UIWindow* dataWind = HubWindows::MessageWindow(*canvas, "DataWind", "データ");
+    HubWindows::CloseButton(*dataWind, audio);
+    HubWindows::OpenButton(*hikitugi, "BtnData", {0.0f, 0.0f, 220.0f, 90.0f}, "データ", *dataWind);
     mng->m_HikitugiMente = mente;
     mng->m_HikitugiMenteAlp = hikitugi->AddComponent<CanvasGroup>();
     mente->SetActive(false);
@@ -148,6 +152,7 @@ void TitleSceneBuilder::Build(Engine& engine) {
 
     back->m_EndWind = end;
     back->m_ConfigWind = config.window;
+    back->m_DataInfoWind = dataWind;
     back->m_GuildNameWind = guild;
     back->m_DeleteWind = deleteWind;
     back->m_DeleteCmpWind = deleteComp;
@@ -158,10 +163,28 @@ void TitleSceneBuilder::Build(Engine& engine) {
     back->m_AudioMng = audio;
 
     mng->m_ShortMes = SceneParts::BuildToast(*canvas, audio);
+
+    TitleSceneParts parts;
+    parts.engine = &engine;
+    parts.canvas = canvas;
+    parts.title = mng;
+    parts.backKey = back;
+    parts.audio = audio;
+    parts.toast = mng->m_ShortMes.Get();
+    parts.loadLoopWind = loop;
+    parts.guildNameWind = guild;
+    parts.dataWind = dataWind;
+    parts.hikitugiMente = mente;
+    return parts;
 }
 
-void TitleSceneBuilder::Register(Engine& engine) {
-    engine.Scenes().Register(SCENE_NAME, [](Engine& e) { Build(e); });
+void TitleSceneBuilder::Register(Engine& engine, AddOns addOns) {
+    engine.Scenes().Register(SCENE_NAME, [addOns = std::move(addOns)](Engine& e) {
+        const TitleSceneParts parts = Build(e);
+        if (addOns) {
+            addOns(parts);
+        }
+    });
 }
 
 }  // namespace dg

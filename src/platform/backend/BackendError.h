@@ -32,6 +32,8 @@ enum class BackendErrorCode : int {
     AccountSuspended = 1914,
     // A redemption found no valid grant to hand out.
     NothingToRedeem = 1915,
+    // The login identifier was moved to another device by a save transfer: it logs in nowhere now.
+    LoginRetired = 1916,
 };
 
 struct BackendError {

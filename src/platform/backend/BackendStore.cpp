@@ -67,6 +67,10 @@ CREATE TABLE redemptions(
     key TEXT NOT NULL,
     amount INTEGER NOT NULL,
     redeemed_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS retired_logins(
+    custom_id_hash TEXT PRIMARY KEY,
+    player_id TEXT NOT NULL,
+    retired_ms INTEGER NOT NULL);
 INSERT INTO meta(key, value) VALUES('schema', '1');
 INSERT INTO meta(key, value) VALUES('clock_offset_ms', '0');
 )sql";
@@ -114,6 +118,10 @@ CREATE TABLE IF NOT EXISTS redemptions(
     key TEXT NOT NULL,
     amount INTEGER NOT NULL,
     redeemed_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS retired_logins(
+    custom_id_hash TEXT PRIMARY KEY,
+    player_id TEXT NOT NULL,
+    retired_ms INTEGER NOT NULL);
 )sql";
 
 // A whole number in plain decimal ("30", "-1000", "+5"), nothing else: no spaces, no fraction, no
@@ -354,6 +362,75 @@ std::optional<std::vector<BackendStore::Account>> BackendStore::Accounts() {
     return out;
 }
 
+std::optional<bool> BackendStore::IsRetiredLogin(std::string_view customId) {
+    auto s = m_db.Prepare("SELECT 1 FROM retired_logins WHERE custom_id_hash = ?");
+    if (!s.Valid()) {
+        Fail("read retired logins");
+        return std::nullopt;
+    }
+    s.Bind(1, HashCustomId(customId));
+    const bool found = s.Step();
+    if (s.Failed()) {
+        Fail("read retired logins");
+        return std::nullopt;
+    }
+    return found;
+}
+
+BackendOutcome<BackendDone> BackendStore::RelinkLogin(const std::string& playerId,
+                                                      std::string_view newCustomId,
+                                                      const std::map<std::string, std::string>& data,
+                                                      std::int64_t nowMs) {
+    using Out = BackendOutcome<BackendDone>;
+    auto internal = [this](std::string_view what) {
+        Fail(what);
+        return Out::Failure(BackendErrorCode::Internal, m_lastError);
+    };
+    const std::string newHash = HashCustomId(newCustomId);
+    sqlite::Transaction tx(m_db);
+    if (!tx.Began()) {
+        return internal("relink login");
+    }
+    auto current = m_db.Prepare("SELECT custom_id_hash FROM accounts WHERE player_id = ?");
+    current.Bind(1, playerId);
+    if (!current.Valid()) {
+        return internal("relink login");
+    }
+    if (!current.Step()) {
+        return current.Failed() ? internal("relink login")
+                                : Out::Failure(BackendErrorCode::AccountNotFound, "no such player");
+    }
+    const std::string oldHash = current.Text(0);
+    current.Reset();
+    // An identifier stands for one account, once: never one that logs in elsewhere or was retired.
+    auto taken = m_db.Prepare(
+        "SELECT 1 FROM accounts WHERE custom_id_hash = ?1 UNION ALL "
+        "SELECT 1 FROM retired_logins WHERE custom_id_hash = ?1");
+    taken.Bind(1, newHash);
+    if (!taken.Valid()) {
+        return internal("relink login");
+    }
+    if (taken.Step()) {
+        return Out::Failure(BackendErrorCode::InvalidParams, "the new login identifier is taken");
+    }
+    if (taken.Failed()) {
+        return internal("relink login");
+    }
+    taken.Reset();
+    auto retire =
+        m_db.Prepare("INSERT INTO retired_logins(custom_id_hash, player_id, retired_ms) VALUES(?, ?, ?)");
+    retire.Bind(1, oldHash).Bind(2, playerId).Bind(3, nowMs);
+    auto link = m_db.Prepare("UPDATE accounts SET custom_id_hash = ? WHERE player_id = ?");
+    link.Bind(1, newHash).Bind(2, playerId);
+    if (!retire.Run() || !link.Run()) {
+        return internal("relink login");
+    }
+    if (!PutUserData(playerId, data, UserDataPermission::Private, nowMs) || !tx.Commit()) {
+        return internal("relink login");
+    }
+    return Out::Success(BackendDone{});
+}
+
 bool BackendStore::TouchLogin(const std::string& playerId, std::int64_t nowMs) {
     auto s = m_db.Prepare("UPDATE accounts SET last_login_ms = ? WHERE player_id = ?");
     s.Bind(1, nowMs).Bind(2, playerId);
@@ -387,9 +464,14 @@ std::optional<std::map<std::string, UserDataRecord>> BackendStore::UserData(cons
 bool BackendStore::WriteUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
                                  UserDataPermission permission, std::int64_t nowMs) {
     sqlite::Transaction tx(m_db);
-    if (!tx.Began()) {
+    if (!tx.Began() || !PutUserData(playerId, data, permission, nowMs) || !tx.Commit()) {
         return Fail("write user data");
     }
+    return true;
+}
+
+bool BackendStore::PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                               UserDataPermission permission, std::int64_t nowMs) {
     auto s = m_db.Prepare(
         "INSERT INTO user_data(player_id, key, value, permission, updated_ms) VALUES(?, ?, ?, ?, ?) "
         "ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value, permission = excluded.permission, "
@@ -399,10 +481,10 @@ bool BackendStore::WriteUserData(const std::string& playerId, const std::map<std
         s.Bind(1, playerId).Bind(2, key).Bind(3, value);
         s.Bind(4, permission == UserDataPermission::Public ? 1 : 0).Bind(5, nowMs);
         if (!s.Run()) {
-            return Fail("write user data");
+            return false;
         }
     }
-    return tx.Commit() || Fail("write user data");
+    return true;
 }
 
 bool BackendStore::RemoveUserData(const std::string& playerId, const std::vector<std::string>& keys) {

@@ -50,6 +50,16 @@ public:
     std::optional<Account> CreateAccount(std::string_view customId, std::int64_t nowMs);
     std::optional<std::vector<Account>> Accounts();
     bool TouchLogin(const std::string& playerId, std::int64_t nowMs);
+    // Whether the identifier once logged in to an account and was moved off it; nothing when the
+    // read failed.
+    std::optional<bool> IsRetiredLogin(std::string_view customId);
+    // In one transaction: `newCustomId` becomes the account's login identifier, the old one is
+    // retired for good, and `data` is written as the account's private user data. Refused with
+    // InvalidParams when newCustomId already belongs to an account or was retired, and with
+    // AccountNotFound for an unknown player.
+    BackendOutcome<BackendDone> RelinkLogin(const std::string& playerId, std::string_view newCustomId,
+                                            const std::map<std::string, std::string>& data,
+                                            std::int64_t nowMs);
     bool SetDisplayName(const std::string& playerId, const std::string& displayName);
 
     // --- User data ---
@@ -136,6 +146,9 @@ private:
     // Tables added after the first schema, made in files that predate them.
     bool AddLaterTables();
     bool Fail(std::string_view what);
+    // The rows of WriteUserData, inside the caller's transaction.
+    bool PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                     UserDataPermission permission, std::int64_t nowMs);
     std::optional<Account> FindAccount(std::string_view column, std::string_view value);
 
     sqlite::Database m_db;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/backend/BackendTextRules.h"
+#include "platform/backend/SaveTransferFunctions.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/util/TextUtil.h"
 
@@ -94,8 +95,11 @@ Map KeepKeys(Map all, const std::vector<std::string>& keys) {
 // The privileged view a server function works through.
 class LocalFunctionContext final : public ServerFunctionContext {
 public:
-    LocalFunctionContext(BackendStore& store, LoginResult caller, std::int64_t nowMs)
-        : m_store(store), m_caller(std::move(caller)), m_nowMs(nowMs) {}
+    using DownloadIssuer =
+        std::function<std::string(const std::string& entityId, const std::string& fileName)>;
+
+    LocalFunctionContext(BackendStore& store, LoginResult caller, std::int64_t nowMs, DownloadIssuer issue)
+        : m_store(store), m_caller(std::move(caller)), m_nowMs(nowMs), m_issue(std::move(issue)) {}
 
     [[nodiscard]] const std::string& CallerPlayerId() const override { return m_caller.playerId; }
     [[nodiscard]] const std::string& CallerEntityId() const override { return m_caller.entityId; }
@@ -117,11 +121,27 @@ public:
     bool RemoveUserData(const std::string& playerId, const std::vector<std::string>& keys) override {
         return PlayerExists(playerId) && m_store.RemoveUserData(playerId, keys);
     }
+    std::optional<std::string> GrantDownload(const std::string& playerId,
+                                             const std::string& fileName) override {
+        auto account = m_store.FindByPlayerId(playerId);
+        auto files = account ? m_store.Files(account->entityId) : std::nullopt;
+        if (!files || std::none_of(files->begin(), files->end(),
+                                   [&](const BackendStore::FileRow& f) { return f.fileName == fileName; })) {
+            return std::nullopt;
+        }
+        return m_issue(account->entityId, fileName);
+    }
+    BackendOutcome<BackendDone> RelinkLoginId(
+        const std::string& playerId, const std::string& newCustomId,
+        const std::map<std::string, std::string>& privateData) override {
+        return m_store.RelinkLogin(playerId, newCustomId, privateData, m_nowMs);
+    }
 
 private:
     BackendStore& m_store;
     LoginResult m_caller;
     std::int64_t m_nowMs;
+    DownloadIssuer m_issue;
 };
 
 }  // namespace
@@ -141,6 +161,7 @@ LocalBackend::LocalBackend(MainThreadQueue& queue, LocalBackendSettings settings
         }
         return BackendOutcome<nlohmann::json>::Success(nlohmann::json{{"amount", *redeemed.value}});
     };
+    SaveTransferFunctions::Register(*this, m_settings);
 }
 
 LocalBackend::~LocalBackend() = default;
@@ -296,6 +317,15 @@ void LocalBackend::LoginWithCustomId(RequestOwner owner, const std::string& cust
                     return StorageFailure<LoginResult>(m_store);
                 }
                 return Ok(LoginResult{account->playerId, account->entityId, false});
+            }
+            auto retired = m_store.IsRetiredLogin(customId);
+            if (!retired) {
+                return StorageFailure<LoginResult>(m_store);
+            }
+            if (*retired) {
+                // Moved to another device by a save transfer: never an account again, new or old.
+                return Refuse<LoginResult>(BackendErrorCode::LoginRetired,
+                                           "this login identifier was retired");
             }
             if (!createAccount) {
                 return Refuse<LoginResult>(BackendErrorCode::AccountNotFound,
@@ -773,30 +803,33 @@ void LocalBackend::FinalizeFileUploads(RequestOwner owner, const EntityKey& enti
 
 void LocalBackend::GetFiles(RequestOwner owner, const EntityKey& entity,
                             BackendSuccess<FilesResult> onSuccess, BackendFailure onError) {
-    Dispatch<FilesResult>(
-        BackendOp::GetFiles, std::move(owner), std::move(onSuccess), std::move(onError),
-        [&]() -> BackendOutcome<FilesResult> {
-            if (auto check = CheckEntity(entity); !check.Ok()) {
-                return Refuse<FilesResult>(check.error.code, check.error.message);
-            }
-            auto files = m_store.Files(entity.id);
-            if (!files) {
-                return StorageFailure<FilesResult>(m_store);
-            }
-            FilesResult result;
-            for (const auto& f : *files) {
-                // Each listing hands out fresh download addresses and retires
-                // the earlier ones of the same file.
-                std::erase_if(m_downloads, [&](const auto& grant) {
-                    return grant.second.entityId == entity.id && grant.second.fileName == f.fileName;
-                });
-                std::string token = BackendStore::RandomHex(16);
-                m_downloads[token] = {entity.id, f.fileName};
-                result.files[f.fileName] = {f.fileName, std::string(DOWNLOAD_URL_PREFIX) + token, f.size,
-                                            f.lastModifiedMs};
-            }
-            return Ok(std::move(result));
-        });
+    Dispatch<FilesResult>(BackendOp::GetFiles, std::move(owner), std::move(onSuccess), std::move(onError),
+                          [&]() -> BackendOutcome<FilesResult> {
+                              if (auto check = CheckEntity(entity); !check.Ok()) {
+                                  return Refuse<FilesResult>(check.error.code, check.error.message);
+                              }
+                              auto files = m_store.Files(entity.id);
+                              if (!files) {
+                                  return StorageFailure<FilesResult>(m_store);
+                              }
+                              FilesResult result;
+                              for (const auto& f : *files) {
+                                  result.files[f.fileName] = {f.fileName,
+                                                              IssueDownloadUrl(entity.id, f.fileName), f.size,
+                                                              f.lastModifiedMs};
+                              }
+                              return Ok(std::move(result));
+                          });
+}
+
+std::string LocalBackend::IssueDownloadUrl(const std::string& entityId, const std::string& fileName) {
+    // Each new address of a file retires the earlier ones.
+    std::erase_if(m_downloads, [&](const auto& grant) {
+        return grant.second.entityId == entityId && grant.second.fileName == fileName;
+    });
+    std::string token = BackendStore::RandomHex(16);
+    m_downloads[token] = {entityId, fileName};
+    return std::string(DOWNLOAD_URL_PREFIX) + token;
 }
 
 void LocalBackend::PutFileBytes(RequestOwner owner, const std::string& url,
@@ -853,23 +886,26 @@ void LocalBackend::GetFileBytes(RequestOwner owner, const std::string& url,
 void LocalBackend::ExecuteFunction(RequestOwner owner, const std::string& functionName,
                                    const nlohmann::json& argument, BackendSuccess<nlohmann::json> onSuccess,
                                    BackendFailure onError) {
-    Dispatch<nlohmann::json>(BackendOp::ExecuteFunction, std::move(owner), std::move(onSuccess),
-                             std::move(onError), [&]() -> BackendOutcome<nlohmann::json> {
-                                 auto it = m_functions.find(functionName);
-                                 if (it == m_functions.end() || !it->second) {
-                                     return Refuse<nlohmann::json>(BackendErrorCode::FunctionNotFound,
-                                                                   "no function " + functionName);
-                                 }
-                                 LocalFunctionContext context(m_store, **m_session, ServerNowMs());
-                                 try {
-                                     return it->second(context, argument);
-                                 } catch (const std::exception& e) {
-                                     // A handler tripping over a malformed argument is that call's failure,
-                                     // not ours.
-                                     return Refuse<nlohmann::json>(BackendErrorCode::FunctionFailed,
-                                                                   e.what());
-                                 }
-                             });
+    Dispatch<nlohmann::json>(
+        BackendOp::ExecuteFunction, std::move(owner), std::move(onSuccess), std::move(onError),
+        [&]() -> BackendOutcome<nlohmann::json> {
+            auto it = m_functions.find(functionName);
+            if (it == m_functions.end() || !it->second) {
+                return Refuse<nlohmann::json>(BackendErrorCode::FunctionNotFound,
+                                              "no function " + functionName);
+            }
+            LocalFunctionContext context(m_store, **m_session, ServerNowMs(),
+                                         [this](const std::string& entityId, const std::string& fileName) {
+                                             return IssueDownloadUrl(entityId, fileName);
+                                         });
+            try {
+                return it->second(context, argument);
+            } catch (const std::exception& e) {
+                // A handler tripping over a malformed argument is that call's failure,
+                // not ours.
+                return Refuse<nlohmann::json>(BackendErrorCode::FunctionFailed, e.what());
+            }
+        });
 }
 
 }  // namespace dg

@@ -146,6 +146,7 @@ private:
 
     BackendOutcome<BackendDone> CheckEntity(const EntityKey& entity) const;
     BackendOutcome<BackendDone> CheckFileNames(const std::vector<std::string>& names) const;
+    std::string IssueDownloadUrl(const std::string& entityId, const std::string& fileName);
     [[nodiscard]] bool IsOperatorKey(const std::string& key) const;
 
     MainThreadQueue& m_queue;

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/backend/SaveTransferSettings.h"
+
 #ifndef DG_DATA_DIR
 #define DG_DATA_DIR "data"
 #endif
@@ -69,6 +71,8 @@ struct LocalBackendSettings {
         {"KeyImportNum", {false, false}}, {"KeyPassword", {false, false}}, {"KeyID", {false, false}},
         {"KeyCustumID", {false, false}},
     };
+
+    SaveTransferSettings transfer;
 };
 
 }  // namespace dg

@@ -31,6 +31,16 @@ public:
     virtual bool WriteUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
                                UserDataPermission permission) = 0;
     virtual bool RemoveUserData(const std::string& playerId, const std::vector<std::string>& keys) = 0;
+
+    // A download address for one of the player's stored files, as a file listing hands out, for a
+    // caller who is not that player; nothing when the player or the file does not exist.
+    virtual std::optional<std::string> GrantDownload(const std::string& playerId,
+                                                     const std::string& fileName) = 0;
+    // The account's login identifier becomes `newCustomId`; the old one is retired and logs in nowhere
+    // again. `privateData` is written in the same transaction. See BackendStore::RelinkLogin.
+    virtual BackendOutcome<BackendDone> RelinkLoginId(
+        const std::string& playerId, const std::string& newCustomId,
+        const std::map<std::string, std::string>& privateData) = 0;
 };
 
 // A function the backend runs on its own side, registered by name.

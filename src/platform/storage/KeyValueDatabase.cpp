@@ -363,6 +363,9 @@ const KeyValueDatabase::Row* KeyValueDatabase::Find(std::string_view key) {
         if (auto it = m_pending.find(key); it != m_pending.end()) {
             return it->second ? &*it->second : nullptr;
         }
+        if (m_pendingErasedAll) {
+            return nullptr;
+        }
     }
     if (auto it = m_cache.find(key); it != m_cache.end()) {
         return it->second ? &*it->second : nullptr;
@@ -473,17 +476,22 @@ bool KeyValueDatabase::Erase(std::string_view key) {
 }
 
 bool KeyValueDatabase::EraseAll() {
-    if (m_inTransaction) {
-        m_batchFailed = true;
-        Report(StorageDiagnostic::Kind::WriteFailed, "", "delete-all is not allowed inside a batch");
-        return false;
-    }
     if (!EnsureOpen(false)) {
         return !Exists(m_path);
     }
     if (!m_db.Exec("DELETE FROM entries")) {
+        if (m_inTransaction) {
+            m_batchFailed = true;
+        }
         Report(StorageDiagnostic::Kind::WriteFailed, "", "delete-all failed: " + m_db.LastError());
         return false;
+    }
+    if (m_inTransaction) {
+        // Inside a batch every key reads as absent until set again, and the cache forgets
+        // everything only when the batch commits.
+        m_pending.clear();
+        m_pendingErasedAll = true;
+        return true;
     }
     m_cache.clear();
     m_reported.clear();
@@ -607,11 +615,13 @@ bool KeyValueDatabase::Transact(const std::function<bool()>& changes) {
     }
     m_inTransaction = true;
     m_batchFailed = false;
+    m_pendingErasedAll = false;
     m_pending.clear();
     struct EndBatch {
         KeyValueDatabase& self;
         ~EndBatch() {
             self.m_inTransaction = false;
+            self.m_pendingErasedAll = false;
             self.m_pending.clear();
         }
     } endBatch{*this};
@@ -623,6 +633,10 @@ bool KeyValueDatabase::Transact(const std::function<bool()>& changes) {
     if (!tx.Commit()) {
         Report(StorageDiagnostic::Kind::WriteFailed, "", "batch did not commit: " + m_db.LastError());
         return false;
+    }
+    if (m_pendingErasedAll) {
+        m_cache.clear();
+        m_reported.clear();
     }
     for (auto& [key, row] : m_pending) {
         m_cache.insert_or_assign(key, std::move(row));

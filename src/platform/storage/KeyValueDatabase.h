@@ -48,6 +48,7 @@ public:
     const Row* Find(std::string_view key);
     bool Put(std::string_view key, StoredType tag, Value value);
     bool Erase(std::string_view key);
+    // Inside a batch the deletion commits or rolls back with the batch's other changes.
     bool EraseAll();
 
     // Typed scalars shared by both stores: a missing key gives the default silently, a value that does
@@ -109,6 +110,7 @@ private:
     RowMap m_pending;  // changes of the open batch, merged into the cache on commit
     bool m_inTransaction = false;
     bool m_batchFailed = false;
+    bool m_pendingErasedAll = false;  // the open batch deleted every key before its own sets
     std::unordered_set<std::string, StringHash, std::equal_to<>> m_reported;
     std::string m_lastOpenError;
 };

@@ -44,7 +44,7 @@ bool Preferences::HasKey(std::string_view key) const {
 }
 
 std::optional<std::string> Preferences::DescribeValue(std::string_view key) const {
-    if (key == LOGIN_ID_KEY) {
+    if (key == LOGIN_ID_KEY || key == PENDING_LOGIN_ID_KEY) {
         return std::nullopt;
     }
     return m_store->Describe(key);
@@ -52,6 +52,22 @@ std::optional<std::string> Preferences::DescribeValue(std::string_view key) cons
 
 bool Preferences::DeleteAll() {
     return m_store->EraseAll();
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+    return m_store->Erase(key);
+}
+
+bool Preferences::Transact(const std::function<bool()>& changes) {
+    return m_store->Transact(changes);
+}
+
+std::string Preferences::GetPendingLoginId() const {
+    return GetString(PENDING_LOGIN_ID_KEY, "");
+}
+
+bool Preferences::SetPendingLoginId(std::string_view loginId) {
+    return SetString(PENDING_LOGIN_ID_KEY, loginId);
 }
 
 std::string Preferences::GetLoginId() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ class Preferences {
 public:
     // The plain entry that holds the account's login identifier.
     static constexpr std::string_view LOGIN_ID_KEY = "CUSTOM_ID_SAVE_KEY";
+    // The identifier a save import has registered but not yet taken over; as secret as the other.
+    static constexpr std::string_view PENDING_LOGIN_ID_KEY = "PENDING_CUSTOM_ID_SAVE_KEY";
 
     explicit Preferences(std::filesystem::path path, StorageDiagnosticHook onDiagnostic = {});
     ~Preferences();
@@ -34,14 +37,21 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     [[nodiscard]] bool HasKey(std::string_view key) const;
     // The stored value as text whatever its type ("true", "42", a string as it is), for scenarios;
-    // nothing when the key is absent. Never asked for the login identifier, which no one reads out.
+    // nothing when the key is absent. Never asked for a login identifier, which no one reads out.
     [[nodiscard]] std::optional<std::string> DescribeValue(std::string_view key) const;
-    // Clears every entry, the login identifier included.
+    // Clears every entry, the login identifiers included. Inside Transact it is part of the batch.
     bool DeleteAll();
+    bool DeleteKey(std::string_view key);
+    // Makes several changes in one transaction: all of them reach the file or none does. `changes`
+    // returns false to abandon them; reads inside see the changes.
+    bool Transact(const std::function<bool()>& changes);
 
     // The login identifier; empty when none was stored.
     [[nodiscard]] std::string GetLoginId() const;
     bool SetLoginId(std::string_view loginId);
+    // The pending one of a save import; empty when there is none.
+    [[nodiscard]] std::string GetPendingLoginId() const;
+    bool SetPendingLoginId(std::string_view loginId);
 
     [[nodiscard]] const std::filesystem::path& Path() const;
 

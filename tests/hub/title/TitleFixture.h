@@ -37,14 +37,15 @@ class TitleScene {
 public:
     static constexpr const char* HOME_MARK = "HomeReached";
 
-    explicit TitleScene(const std::string& tag = "title") {
+    // `addOns`: what the scene composition adds to the title (the online services' parts).
+    explicit TitleScene(const std::string& tag = "title", TitleSceneBuilder::AddOns addOns = {}) {
         static int n = 0;
         m_dir = std::filesystem::temp_directory_path() /
                 ("dg_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
         std::filesystem::remove_all(m_dir);
         m_platform = std::make_unique<GamePlatform>(m_engine.Queue(), m_dir);
         EXPECT_TRUE(m_platform->Ok()) << m_platform->Error();
-        TitleSceneBuilder::Register(m_engine);
+        TitleSceneBuilder::Register(m_engine, std::move(addOns));
         m_engine.Scenes().Register("Rady", [](Engine& e) { e.CreateObject(HOME_MARK); });
     }
     ~TitleScene() {

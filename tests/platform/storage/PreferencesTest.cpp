@@ -81,5 +81,49 @@ TEST_F(PreferencesTest, DeleteAllClearsEveryEntryAndTheLoginId) {
     EXPECT_TRUE(m_log.entries.empty());
 }
 
+// A reset that replaces every entry is one transaction: a reader sees the old store or the new one.
+TEST_F(PreferencesTest, ADeleteAllInsideABatchCommitsOrRollsBackWithTheBatch) {
+    Preferences prefs(PrefsPath(), m_log.Hook());
+    ASSERT_TRUE(prefs.SetLoginId("OLD"));
+    ASSERT_TRUE(prefs.SetBool("PTNBUG", false));
+    ASSERT_TRUE(prefs.SetPendingLoginId("NEW"));
+
+    const bool abandoned = prefs.Transact([&] {
+        EXPECT_TRUE(prefs.DeleteAll());
+        EXPECT_FALSE(prefs.HasKey("PTNBUG")) << "the batch sees its own deletion";
+        EXPECT_TRUE(prefs.SetLoginId("NEW"));
+        return false;
+    });
+    EXPECT_FALSE(abandoned);
+    EXPECT_EQ(prefs.GetLoginId(), "OLD");
+    EXPECT_FALSE(prefs.GetBool("PTNBUG", true));
+
+    ASSERT_TRUE(prefs.Transact([&] {
+        // After the deletion the batch no longer sees the pending identifier either.
+        return prefs.DeleteAll() && prefs.GetPendingLoginId().empty() && prefs.SetLoginId("NEW") &&
+               prefs.SetBool("KeyFirst", false);
+    }));
+    EXPECT_EQ(prefs.GetLoginId(), "NEW");
+    EXPECT_FALSE(prefs.HasKey(Preferences::PENDING_LOGIN_ID_KEY));
+    EXPECT_TRUE(prefs.GetBool("PTNBUG", true));
+    EXPECT_FALSE(prefs.GetBool("KeyFirst", true));
+    Preferences reopened(PrefsPath(), m_log.Hook());
+    EXPECT_EQ(reopened.GetLoginId(), "NEW");
+    EXPECT_FALSE(reopened.HasKey("PTNBUG"));
+    EXPECT_FALSE(reopened.GetBool("KeyFirst", true));
+    EXPECT_TRUE(m_log.entries.empty());
+}
+
+TEST_F(PreferencesTest, NeitherLoginIdentifierIsDescribed) {
+    Preferences prefs(PrefsPath(), m_log.Hook());
+    ASSERT_TRUE(prefs.SetLoginId("SECRET1"));
+    ASSERT_TRUE(prefs.SetPendingLoginId("SECRET2"));
+    ASSERT_TRUE(prefs.SetString("KeyHardId", "token"));
+    EXPECT_FALSE(prefs.DescribeValue(Preferences::LOGIN_ID_KEY));
+    EXPECT_FALSE(prefs.DescribeValue(Preferences::PENDING_LOGIN_ID_KEY));
+    EXPECT_EQ(prefs.DescribeValue("KeyHardId"), "token");
+    EXPECT_EQ(prefs.GetPendingLoginId(), "SECRET2");
+}
+
 }  // namespace
 }  // namespace dg
