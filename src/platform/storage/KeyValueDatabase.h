@@ -64,6 +64,8 @@ public:
     // batch. False when anything inside failed or the commit did not happen; then nothing was written.
     bool Transact(const std::function<bool()>& changes);
     [[nodiscard]] bool InTransaction() const { return m_inTransaction; }
+    // Called after every statement that changed the file and after every commit (crash tests).
+    void SetWriteHook(std::function<void()> hook) { m_onWrite = std::move(hook); }
 
     [[nodiscard]] bool FileExists() const;
     bool DeleteFile();
@@ -109,6 +111,7 @@ private:
     RowMap m_pending;  // changes of the open batch, merged into the cache on commit
     bool m_inTransaction = false;
     bool m_batchFailed = false;
+    std::function<void()> m_onWrite;
     std::unordered_set<std::string, StringHash, std::equal_to<>> m_reported;
     std::string m_lastOpenError;
 };

@@ -157,7 +157,19 @@ public:
 
 class FakePartyDetail : public FakeWindow, public IPartyDetailWindow {
 public:
+    void PUB_DetailOpen(const CharcterDataPtr& data, const ST_CHAR_DETAIL& row,
+                        const std::string& rare) override {
+        Log("PartyDetailWindow.PUB_DetailOpen " + (data ? data->m_ID : std::string("none")) + " " + row.Name +
+            " " + rare);
+    }
     void WeponSet() override { Log("PartyDetailWindow.WeponSet"); }
+};
+
+class FakeMemberPick : public FakeWindow, public ICharcterMemberPick {
+public:
+    void PUB_SelectMemberModeOpen(int slot, const std::string& member) override {
+        Log("CharcterListWindow.PUB_SelectMemberModeOpen " + std::to_string(slot) + " " + member);
+    }
 };
 
 class FakeAllMonster : public FakeWindow, public IAllMonsterListWindow {
@@ -194,6 +206,7 @@ public:
 
 class FakeDungeon : public FakeWindow, public IDungeonWindow {
 public:
+    void PUB_Open() override { Log("DungeonWindow.PUB_Open"); }
     void PUB_SetEventData(DateTime) override { Log("DungeonWindow.PUB_SetEventData"); }
     void PUB_MugenMente() override { Log("DungeonWindow.PUB_MugenMente"); }
     void BTN_Close() override { Log("DungeonWindow.BTN_Close"); }

@@ -232,6 +232,7 @@ private:
         m.m_ItemListWind = Add<FakeItemList>(*holder);
         m.m_ItemListRenkin = Add<FakeItemRenkin>(*holder);
         m.m_PartyDetailWind = Add<FakePartyDetail>(*holder);
+        m.m_CharListPick = Add<FakeMemberPick>(*holder);
         m.m_AllMonsterWind = Add<FakeAllMonster>(*holder);
         m.m_AllWeponWind = Add<FakeAllWepon>(*holder);
         m.m_AllCharWind = Add<FakeAllChar>(*holder);
