@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorControllerRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -240,6 +241,12 @@ RadySceneBuilder::Built RadySceneBuilder::Build(Engine& engine) {
     };
     mng->m_TapEF = TapEffect::Template();
     mng->m_SafeTra = engine.CreateObject("SafeArea");
+
+    // The members' figures play the controllers their master rows name; loaded once per process.
+    AnimatorControllerRegistry& controllers = engine.Animators().Controllers();
+    if (controllers.Count() == 0) {
+        controllers.LoadFolder(AnimatorControllerRegistry::DefaultFolder());
+    }
 
     GameObject* canvas = UIBuilder::Canvas(engine);
     BuildHeader(*canvas, *mng);

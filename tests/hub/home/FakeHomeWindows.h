@@ -115,8 +115,14 @@ public:
     [[nodiscard]] int PUB_GetBoxNum() const override { return count; }
     [[nodiscard]] WeponDataPtr PUB_GetData(const std::string& id) const override {
         Log("WeponListWindow.PUB_GetData " + id);
+        for (const WeponDataPtr& w : wepons) {
+            if (w->m_ID == id) {
+                return w;
+            }
+        }
         return nullptr;
     }
+    std::vector<WeponDataPtr> wepons;
     void PUB_BoxNumTextUodate() override { Log("WeponListWindow.PUB_BoxNumTextUodate"); }
 };
 
@@ -131,11 +137,17 @@ public:
 class FakeItemList : public FakeWindow, public IItemListWindow {
 public:
     void PUB_Init() override { Log("ItemListWindow.PUB_Init"); }
+    // Runs inside each PUB_Add, where the real box saves its list.
+    std::function<void()> onAdd;
     void PUB_Add(const std::vector<int>& get) override {
+        if (onAdd) {
+            onAdd();
+        }
         Log("ItemListWindow.PUB_Add " + std::to_string(get.size()));
     }
-    [[nodiscard]] int PUB_GetBoxNum() const override { return 0; }
+    [[nodiscard]] int PUB_GetBoxNum() const override { return count; }
     void PUB_BoxNumTextUpdate() override { Log("ItemListWindow.PUB_BoxNumTextUpdate"); }
+    int count = 0;
 };
 
 class FakeItemRenkin : public FakeWindow, public IItemRenkinSelect {
