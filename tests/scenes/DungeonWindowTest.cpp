@@ -20,62 +20,26 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/util/Random.h"
-#include "scenes/HomeScene.h"
+#include "scenes/HomeSceneFixture.h"
 
 namespace dg {
 namespace {
 
-class DungeonWindowTest : public ::testing::Test {
+class DungeonWindowTest : public test::HomeSceneFixture {
 protected:
     void SetUp() override {
-        DropData::Reset();
-        DungeonData::Reset();
-        ASSERT_TRUE(MasterStore::Load());
-        platform = std::make_unique<GamePlatform>(engine.Queue(), dir.Path());
-        ASSERT_TRUE(platform->Ok());
-        Random::Game().Seed(11);
-        HomeScene::Register(engine);
+        HomeSceneFixture::SetUp();
         engine.Scenes().Register("Game", [](Engine& e) { e.CreateObject("Battle"); });
-        bool done = false;
-        platform->Backend().LoginWithCustomId(
-            RequestOwner::Unbound(), "dungeonwindow0001", true, [&](const LoginResult&) { done = true; },
-            [](const BackendError& e) { ADD_FAILURE() << e.message; });
-        Run(0.1);
-        ASSERT_TRUE(done);
         platform->Save().SetBool("KeyFirstTutorial", false);
     }
-    void TearDown() override {
-        engine.DestroyScene();
-        engine.Queue().Clear();
-        platform.reset();
-        Random::Game().SetSource(nullptr);
-        DungeonData::Reset();
-    }
-    void Run(double seconds) {
-        for (double t = 0.0; t + 1e-9 < seconds; t += 1.0 / 60.0) {
-            platform->BeforeFrame();
-            engine.Step(1.0 / 60.0);
-            platform->AfterFrame(1.0 / 60.0);
-        }
-    }
-    void StartHome() {
-        ASSERT_TRUE(engine.Scenes().LoadSceneImmediate("Rady"));
-        Run(3.0);
-    }
-    RadyManager& Mng() { return *engine.Find("RadyManager")->GetComponent<RadyManager>(); }
     DungeonWindow& Dw() {
         return *engine.Find("Canvas/Windows/DungeonWindow")->GetComponent<DungeonWindow>();
     }
     // A fourth member (another job than the starters') in place 3.
     void FillParty() {
-        auto* box = engine.Find("Canvas/Windows/CharListWind")->GetComponent<CharcterListWindow>();
-        box->PUB_AddChar({{1, 0, false}}, false);
-        Mng().PUB_FirstSetParty(box->m_MasterData.back(), 3);
+        Box().PUB_AddChar({{1, 0, false}}, false);
+        Mng().PUB_FirstSetParty(Box().m_MasterData.back(), 3);
     }
-
-    Engine engine;
-    test::TempDir dir;
-    std::unique_ptr<GamePlatform> platform;
 };
 
 TEST_F(DungeonWindowTest, AFreshSaveShowsTheFirstTwoDungeonsOfAWorldAndUnlocksInTurn) {
