@@ -1,9 +1,12 @@
 #include "scenes/HomeScene.h"
 
+#include "activities/dungeon/DungeonWindow.h"
+#include "activities/dungeon/DungeonWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
+#include "core/audio/AudioManager.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
@@ -25,6 +28,10 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
     backKey.m_ItemWind = boxes.itemWindow;
+
+    DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
+    mng.m_DungeonWind = dungeon;
+    backKey.m_DungeonWindow = dungeon;
 }
 
 void HomeScene::Register(Engine& engine) {

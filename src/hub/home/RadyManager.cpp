@@ -80,6 +80,9 @@ void RadyManager::Awake() {
     RegisterHandler("BTN_Mail2", &RadyManager::BTN_Mail2);
     RegisterHandler("BTN_StaminaJem", &RadyManager::BTN_StaminaJem);
     RegisterHandler("BTN_Discord", &RadyManager::BTN_Discord);
+    RegisterHandler("BTN_PartyEdit", &RadyManager::BTN_PartyEdit);
+    RegisterHandler("BTN_LeftAndRight", [this](const MessageArg& a) { BTN_LeftAndRight(a.intValue != 0); });
+    RegisterHandler("BTN_Dungeon", &RadyManager::BTN_Dungeon);
 }
 
 void RadyManager::Start() {
@@ -111,6 +114,11 @@ void RadyManager::InitData() {
     LoadSavedState();
     InitWindows();
     LoadParty();
+    // 11. The shown party, then 12. the loot of a finished run.
+    GetParty();
+    PartyMapSet();
+    TakeInDrops();
+    PUB_CheckDrop();
     // 13. A run started in this process can be played again.
     if (GameObject* replay = m_RePlayBtn.Get()) {
         replay->SetActive(DungeonData::m_Dungeon != -1);
@@ -338,13 +346,7 @@ void RadyManager::LoadParty() {
     }
 
     // 10. The members' own records.
-    for (std::size_t i = 0; i < m_PartyIds.size(); ++i) {
-        for (std::size_t j = 0; j < m_PartyIds[i].size(); ++j) {
-            const std::string& id = m_PartyIds[i][j];
-            m_PartyDatas[i][j] =
-                box != nullptr && id != Common::STR_NULL ? box->PUB_GetCharData(id) : nullptr;
-        }
-    }
+    ResolvePartyRecords();
 }
 
 void RadyManager::SaveParty() {
@@ -357,6 +359,8 @@ void RadyManager::PUB_SetPartyIn(const CharcterDataPtr& data) {
     }
     const auto slot = static_cast<std::size_t>(m_PartySlot);
     const auto place = static_cast<std::size_t>(m_PartySelectIdx);
+    FillCard(m_PartyUI[place], *data);
+    ShowFigure(m_PartySelectIdx, data.get());
     m_PartyIds[slot][place] = data->m_ID;
     m_PartyDatas[slot][place] = data;
     SaveParty();

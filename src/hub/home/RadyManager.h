@@ -13,11 +13,13 @@
 #include "core/records/ST_GET_DATA.h"
 #include "core/records/ST_GET_WPN_DATA.h"
 #include "core/records/WeponData.h"
+#include "hub/home/ST_PARTY_UI.h"
 #include "hub/ports/IAllCharListWindow.h"
 #include "hub/ports/IAllMonsterListWindow.h"
 #include "hub/ports/IAllWeponListWindow.h"
 #include "hub/ports/ICharcterEpic.h"
 #include "hub/ports/ICharcterListWindow.h"
+#include "hub/ports/ICharcterMemberPick.h"
 #include "hub/ports/IDungeonWindow.h"
 #include "hub/ports/IFirstTutorialManager.h"
 #include "hub/ports/IFriendWindow.h"
@@ -44,6 +46,7 @@
 
 namespace dg {
 
+class Animator;
 class AudioManager;
 class CanvasGroup;
 class ConfigWindow;
@@ -53,6 +56,7 @@ class ImageFilled;
 class ParameterManager;
 class SceneChange;
 class ShortMessage;
+class SpriteRenderer;
 class Text;
 class UIWindow;
 
@@ -125,6 +129,22 @@ public:
     void PUB_SetPartyIn(const CharcterDataPtr& data);
     void PUB_FirstSetParty(const CharcterDataPtr& data, int idx);
 
+    // --- party slots on the home screen
+    void BTN_LeftAndRight(bool Left);
+    void BTN_PartyEdit(int idx);
+    void BTN_Dungeon();
+    void PUB_ChangePartyMember();
+    void PUB_UpdatePartyInfo(const CharcterDataPtr& data);
+    void GetParty();
+    void PartyMapSet();
+    // The fade over the figures while the slot changes, each way.
+    static constexpr double PARTY_FADE_SECONDS = 0.3;
+
+    // --- run start and drop intake
+    void PUB_RadyPartyData(int use_st, bool no_wepon);
+    void SaveDrop();
+    void PUB_CheckDrop();
+
     // --- wallet, rank, messages and sound
     [[nodiscard]] int PUB_GetJemCoin() const { return m_JemCoin; }
     void PUB_UpdateJemCoin(int jem_coin);
@@ -175,6 +195,10 @@ public:
     Prefab m_TapEF;
     Ref<GameObject> m_SafeTra;
     Ref<Text> m_PartySlotText;
+    std::array<ST_PARTY_UI, PARTY_PLACES> m_PartyUI;
+    std::array<Ref<Animator>, PARTY_PLACES>
+        m_PartyAnim;  // each under a parent shown while its place is filled
+    Ref<SpriteRenderer> m_PatyFade;
     std::vector<Ref<Text>> m_JemCoinText, m_GoldText;
     std::vector<Ref<Text>> m_StaminaText, m_StaminaTimeText;
     std::vector<Ref<ImageFilled>> m_StaminaGage;
@@ -183,7 +207,8 @@ public:
     Ref<GameObject> m_RePlayBtn;
     Port<IFirstTutorialManager> m_FirstTutoMng;
     Port<ICharcterListWindow> m_CharListWind;
-    Port<ICharcterEpic> m_CharListEpic;  // the character box's half of equipping
+    Port<ICharcterMemberPick> m_CharListPick;  // the character box choosing a party member
+    Port<ICharcterEpic> m_CharListEpic;        // the character box's half of equipping
     Port<IPartyDetailWindow> m_PartyDetailWind;
     Port<IWeponListWindow> m_WeponListWind;
     Port<IWeponEpic> m_WeponListEpic;  // the weapon box's half of equipping and its read-only detail
@@ -264,6 +289,16 @@ private:
     void FirstRunParty();
     void StartMenuTurn();
     void OfferReview();
+
+    // Party pieces.
+    [[nodiscard]] const ST_CHAR_DETAIL* MasterRow(const CharcterData& data) const;
+    [[nodiscard]] bool PartyFull() const;
+    void FillCard(ST_PARTY_UI& ui, const CharcterData& data);
+    void ShowFigure(int place, const CharcterData* data);
+
+    // Intake pieces.
+    void TakeInDrops();
+    void ResolvePartyRecords();
 
     // Day check pieces.
     void OnServerTime(DateTime now, bool isFirst, DateTime past);

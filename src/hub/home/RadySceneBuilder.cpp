@@ -7,6 +7,7 @@
 #include "core/helpers/TapEffect.h"
 #include "core/settings/GameSettings.h"
 #include "core/ui/ImageFilled.h"
+#include "core/ui/MultiOutline.h"
 #include "core/ui/SceneParts.h"
 #include "core/ui/ShortMessage.h"
 #include "hub/SceneChange.h"
@@ -17,9 +18,12 @@
 #include "hub/ui/HubWindows.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/anim/AnimatorControllerRegistry.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -160,10 +164,50 @@ HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, RadyBackkeyManage
     return {settings.window, end};
 }
 
+// The four member cards (place 0 on the left), the figures standing above them, the fade laid over the
+// figures while the slot changes, and the two slot arrows.
+void BuildParty(GameObject& party, RadyManager& mng) {
+    constexpr float CARD_WIDTH = 250.0f;
+    for (int p = 0; p < RadyManager::PARTY_PLACES; ++p) {
+        const float x = (static_cast<float>(p) - 1.5f) * (CARD_WIDTH + 10.0f);
+        const std::string n = std::to_string(p);
+        GameObject* figure = UIBuilder::Panel(party, "Figure" + n, {x, 150.0f, 200.0f, 200.0f});
+        GameObject* body = UIBuilder::Panel(*figure, "Anim", {0.0f, 0.0f, 200.0f, 200.0f});
+        body->AddComponent<SpriteRenderer>();
+        mng.m_PartyAnim[static_cast<std::size_t>(p)] = body->AddComponent<Animator>();
+        figure->SetActive(false);
+
+        Button* card = UIBuilder::AddButton(party, "Card" + n, {x, -150.0f, CARD_WIDTH, 300.0f}, &mng,
+                                            "BTN_PartyEdit", p);
+        GameObject& c = card->GetGameObject();
+        ST_PARTY_UI& ui = mng.m_PartyUI[static_cast<std::size_t>(p)];
+        ui.Mat = UIBuilder::AddImage(c, "Mat", {0.0f, 0.0f, CARD_WIDTH, 300.0f});
+        ui.Icon = UIBuilder::AddImage(c, "Icon", {0.0f, 0.0f, 250.0f, 250.0f});
+        ui.Wepon = UIBuilder::AddImage(c, "Wepon", {-95.0f, 120.0f, 50.0f, 50.0f});
+        Text* rare = UIBuilder::AddText(c, "Rare", {80.0f, 120.0f, 80.0f, 40.0f}, "", 30);
+        ui.Rare = rare;
+        auto* outline = rare->GetGameObject().AddComponent<MultiOutline>();
+        outline->_amount = 8;
+        outline->_offset = 2.0f;
+        ui.m_Outline = outline;
+        ui.Name = UIBuilder::AddText(c, "Name", {0.0f, -100.0f, CARD_WIDTH, 36.0f}, "", 26);
+        ui.LV = UIBuilder::AddText(c, "LV", {-60.0f, -135.0f, 120.0f, 30.0f}, "", 24);
+        ui.LUC = UIBuilder::AddText(c, "LUC", {70.0f, -135.0f, 100.0f, 30.0f}, "", 24);
+    }
+    GameObject* fade = UIBuilder::Panel(party, "Fade", {0.0f, 150.0f, 1080.0f, 260.0f});
+    auto* sprite = fade->AddComponent<SpriteRenderer>();
+    sprite->SetSpriteKey("ui/party_fade");
+    sprite->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+    mng.m_PatyFade = sprite;
+    UIBuilder::AddButton(party, "LeftBtn", {-480.0f, 320.0f, 100.0f, 100.0f}, &mng, "BTN_LeftAndRight", 1);
+    UIBuilder::AddButton(party, "RightBtn", {480.0f, 320.0f, 100.0f, 100.0f}, &mng, "BTN_LeftAndRight", 0);
+}
+
 // The party label and the menu; returns the settings button, which opens a window built later.
 Button* BuildMenu(GameObject& canvas, RadyManager& mng) {
     GameObject* party = UIBuilder::Panel(canvas, "Party", {0.0f, 300.0f, 1080.0f, 700.0f});
     mng.m_PartySlotText = UIBuilder::AddText(*party, "SlotText", {0.0f, 320.0f, 400.0f, 50.0f}, "", 36);
+    BuildParty(*party, mng);
 
     GameObject* menu = UIBuilder::Panel(canvas, "Menu", {0.0f, -600.0f, 1080.0f, 500.0f});
     mng.m_MenuParts =
@@ -173,6 +217,7 @@ Button* BuildMenu(GameObject& canvas, RadyManager& mng) {
     replay->AddComponent<Image>()->SetSpriteKey("ui/replay");
     replay->SetActive(false);
     mng.m_RePlayBtn = replay;
+    UIBuilder::AddButton(*menu, "DungeonBtn", {0.0f, 0.0f, 500.0f, 160.0f}, &mng, "BTN_Dungeon");
     UIBuilder::AddButton(*menu, "DiscordBtn", {-150.0f, 200.0f, 200.0f, 100.0f}, &mng, "BTN_Discord");
     return UIBuilder::AddButton(*menu, "ConfigBtn", {-400.0f, 200.0f, 200.0f, 100.0f}, "設定");
 }
@@ -196,6 +241,12 @@ RadySceneBuilder::Built RadySceneBuilder::Build(Engine& engine) {
     };
     mng->m_TapEF = TapEffect::Template();
     mng->m_SafeTra = engine.CreateObject("SafeArea");
+
+    // The members' figures play the controllers their master rows name; loaded once per process.
+    AnimatorControllerRegistry& controllers = engine.Animators().Controllers();
+    if (controllers.Count() == 0) {
+        controllers.LoadFolder(AnimatorControllerRegistry::DefaultFolder());
+    }
 
     GameObject* canvas = UIBuilder::Canvas(engine);
     BuildHeader(*canvas, *mng);

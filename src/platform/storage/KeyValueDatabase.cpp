@@ -450,6 +450,9 @@ bool KeyValueDatabase::Put(std::string_view key, StoredType tag, Value value) {
     if (auto it = m_reported.find(key); it != m_reported.end()) {
         m_reported.erase(it);
     }
+    if (m_onWrite) {
+        m_onWrite();
+    }
     return true;
 }
 
@@ -471,6 +474,9 @@ bool KeyValueDatabase::Erase(std::string_view key) {
     target.insert_or_assign(std::string(key), std::nullopt);
     if (auto it = m_reported.find(key); it != m_reported.end()) {
         m_reported.erase(it);
+    }
+    if (m_onWrite) {
+        m_onWrite();
     }
     return true;
 }
@@ -640,6 +646,9 @@ bool KeyValueDatabase::Transact(const std::function<bool()>& changes) {
     }
     for (auto& [key, row] : m_pending) {
         m_cache.insert_or_assign(key, std::move(row));
+    }
+    if (m_onWrite) {
+        m_onWrite();
     }
     return true;
 }

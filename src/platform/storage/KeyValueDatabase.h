@@ -65,6 +65,8 @@ public:
     // batch. False when anything inside failed or the commit did not happen; then nothing was written.
     bool Transact(const std::function<bool()>& changes);
     [[nodiscard]] bool InTransaction() const { return m_inTransaction; }
+    // Called after every statement that changed the file and after every commit (crash tests).
+    void SetWriteHook(std::function<void()> hook) { m_onWrite = std::move(hook); }
 
     [[nodiscard]] bool FileExists() const;
     bool DeleteFile();
@@ -111,6 +113,7 @@ private:
     bool m_inTransaction = false;
     bool m_batchFailed = false;
     bool m_pendingErasedAll = false;  // the open batch deleted every key before its own sets
+    std::function<void()> m_onWrite;
     std::unordered_set<std::string, StringHash, std::equal_to<>> m_reported;
     std::string m_lastOpenError;
 };

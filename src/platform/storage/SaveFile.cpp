@@ -195,6 +195,10 @@ bool SaveFile::Transact(const std::function<bool()>& changes) {
     return m_store->Transact(changes);
 }
 
+void SaveFile::SetWriteHook(std::function<void()> hook) {
+    m_store->SetWriteHook(std::move(hook));
+}
+
 bool SaveFile::FileExists() const {
     return m_store->FileExists();
 }

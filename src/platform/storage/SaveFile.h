@@ -90,6 +90,10 @@ public:
     // Returns true once everything is committed.
     bool Transact(const std::function<bool()>& changes);
 
+    // Called after every write that reached the file (a set, a delete, a batch's statements and its
+    // commit): crash tests count writes with it to stop a process at each point in turn.
+    void SetWriteHook(std::function<void()> hook);
+
     [[nodiscard]] bool FileExists() const;
     // Removes the file; later reads give defaults and the next set starts a new save.
     bool DeleteFile();

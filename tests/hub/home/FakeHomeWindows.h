@@ -115,8 +115,14 @@ public:
     [[nodiscard]] int PUB_GetBoxNum() const override { return count; }
     [[nodiscard]] WeponDataPtr PUB_GetData(const std::string& id) const override {
         Log("WeponListWindow.PUB_GetData " + id);
+        for (const WeponDataPtr& w : wepons) {
+            if (w->m_ID == id) {
+                return w;
+            }
+        }
         return nullptr;
     }
+    std::vector<WeponDataPtr> wepons;
     void PUB_BoxNumTextUodate() override { Log("WeponListWindow.PUB_BoxNumTextUodate"); }
 };
 
@@ -131,11 +137,17 @@ public:
 class FakeItemList : public FakeWindow, public IItemListWindow {
 public:
     void PUB_Init() override { Log("ItemListWindow.PUB_Init"); }
+    // Runs inside each PUB_Add, where the real box saves its list.
+    std::function<void()> onAdd;
     void PUB_Add(const std::vector<int>& get) override {
+        if (onAdd) {
+            onAdd();
+        }
         Log("ItemListWindow.PUB_Add " + std::to_string(get.size()));
     }
-    [[nodiscard]] int PUB_GetBoxNum() const override { return 0; }
+    [[nodiscard]] int PUB_GetBoxNum() const override { return count; }
     void PUB_BoxNumTextUpdate() override { Log("ItemListWindow.PUB_BoxNumTextUpdate"); }
+    int count = 0;
 };
 
 class FakeItemRenkin : public FakeWindow, public IItemRenkinSelect {
@@ -157,7 +169,19 @@ public:
 
 class FakePartyDetail : public FakeWindow, public IPartyDetailWindow {
 public:
+    void PUB_DetailOpen(const CharcterDataPtr& data, const ST_CHAR_DETAIL& row,
+                        const std::string& rare) override {
+        Log("PartyDetailWindow.PUB_DetailOpen " + (data ? data->m_ID : std::string("none")) + " " + row.Name +
+            " " + rare);
+    }
     void WeponSet() override { Log("PartyDetailWindow.WeponSet"); }
+};
+
+class FakeMemberPick : public FakeWindow, public ICharcterMemberPick {
+public:
+    void PUB_SelectMemberModeOpen(int slot, const std::string& member) override {
+        Log("CharcterListWindow.PUB_SelectMemberModeOpen " + std::to_string(slot) + " " + member);
+    }
 };
 
 class FakeAllMonster : public FakeWindow, public IAllMonsterListWindow {
@@ -194,6 +218,7 @@ public:
 
 class FakeDungeon : public FakeWindow, public IDungeonWindow {
 public:
+    void PUB_Open() override { Log("DungeonWindow.PUB_Open"); }
     void PUB_SetEventData(DateTime) override { Log("DungeonWindow.PUB_SetEventData"); }
     void PUB_MugenMente() override { Log("DungeonWindow.PUB_MugenMente"); }
     void BTN_Close() override { Log("DungeonWindow.BTN_Close"); }

@@ -206,7 +206,6 @@ protected:
     FakeWeponList* weponList = nullptr;
     FakeGatya* gatya = nullptr;
 
-private:
     template <class F>
     F* Add(GameObject& holder) {
         F* fake = holder.AddComponent<F>();
@@ -214,6 +213,7 @@ private:
         return fake;
     }
 
+    // Every stand-in into the controller's ports and the back key's rows.
     void Wire(Engine& e) {
         GameObject* holder = e.CreateObject("Fakes");
         RadyManager& m = *mng;
@@ -232,6 +232,7 @@ private:
         m.m_ItemListWind = Add<FakeItemList>(*holder);
         m.m_ItemListRenkin = Add<FakeItemRenkin>(*holder);
         m.m_PartyDetailWind = Add<FakePartyDetail>(*holder);
+        m.m_CharListPick = Add<FakeMemberPick>(*holder);
         m.m_AllMonsterWind = Add<FakeAllMonster>(*holder);
         m.m_AllWeponWind = Add<FakeAllWepon>(*holder);
         m.m_AllCharWind = Add<FakeAllChar>(*holder);
