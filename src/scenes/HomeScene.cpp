@@ -3,7 +3,7 @@
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
-#include "collections/WeponListWindow.h"
+#include "collections/weapons/WeponListWindow.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
@@ -21,6 +21,7 @@ void HomeScene::Build(Engine& engine) {
     const BoxWindowsBuilder::Built boxes = BoxWindowsBuilder::Build(*home.windows, mng);
     mng.m_CharListWind = boxes.charList;
     mng.m_WeponListWind = boxes.weponList;
+    mng.m_WeponListEpic = boxes.weponList;
     mng.m_ItemListWind = boxes.itemList;
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
