@@ -1,5 +1,8 @@
 #include "scenes/HomeScene.h"
 
+#include <memory>
+
+#include "activities/content/RenkinRecipeTable.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
@@ -22,9 +25,16 @@ void HomeScene::Build(Engine& engine) {
     mng.m_CharListWind = boxes.charList;
     mng.m_WeponListWind = boxes.weponList;
     mng.m_WeponListEpic = boxes.weponList;
+    boxes.weponList->m_RenkinMng = std::make_shared<RenkinRecipeTable>();
     mng.m_ItemListWind = boxes.itemList;
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
+    backKey.m_WeponDetailCheckSellWind = boxes.weponList->m_SellCheckWind;
+    backKey.m_WeponDetailCheckWind = boxes.weponList->m_CheckWind;
+    backKey.m_WeponDetailWind = boxes.weponList->m_DetailWind;
+    backKey.m_WeponSelectWind = boxes.weponList->m_SelectWind;
+    backKey.m_WeponSortWind = boxes.weponList->m_SortWind;
+    backKey.m_WeponCheckSellWind = boxes.weponList->m_AllSellCheckWind;
     backKey.m_ItemWind = boxes.itemWindow;
 }
 

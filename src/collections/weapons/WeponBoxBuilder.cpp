@@ -7,9 +7,9 @@
 #include "collections/weapons/WeponCell.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "collections/weapons/WeponRowCell.h"
+#include "core/Common.h"
 #include "core/ui/ImageFilled.h"
 #include "core/ui/MultiOutline.h"
-#include "core/Common.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -25,7 +25,8 @@ namespace {
 constexpr float CELL = 176.0f;
 constexpr float CELL_STEP = 200.0f;
 
-Button* Tap(GameObject& parent, std::string name, UIRect rect, std::string label, std::function<void()> action) {
+Button* Tap(GameObject& parent, std::string name, UIRect rect, std::string label,
+            std::function<void()> action) {
     Button* button = UIBuilder::AddButton(parent, std::move(name), rect, std::move(label));
     button->OnClick().AddListener(std::move(action));
     return button;
@@ -34,8 +35,8 @@ Button* Tap(GameObject& parent, std::string name, UIRect rect, std::string label
 void BuildRow(GameObject& root) {
     auto* row = root.AddComponent<WeponCell>();
     for (int i = 0; i < GridSource<WeponData, WeponCell>::CELLS_PER_ROW; ++i) {
-        GameObject* slot =
-            UIBuilder::Panel(root, "Slot" + std::to_string(i), {CELL_STEP * static_cast<float>(i - 2), 0, CELL, CELL});
+        GameObject* slot = UIBuilder::Panel(root, "Slot" + std::to_string(i),
+                                            {CELL_STEP * static_cast<float>(i - 2), 0, CELL, CELL});
         auto* cell = slot->AddComponent<WeponRowCell>();
         GameObject* box = UIBuilder::Panel(*slot, "container", {0, 0, CELL, CELL});
         cell->container = box;
@@ -80,7 +81,8 @@ void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
     v.m_DetailLV = UIBuilder::AddText(root, "LV", {300, 600, 200, 60}, "", 40);
     const char* stats[] = {"HP", "ATK", "VIT", "SPD"};
     Ref<Text>* texts[] = {&v.m_DetailHP, &v.m_DetailATK, &v.m_DetailVIT, &v.m_DetailSPD};
-    Ref<ImageFilled>* gauges[] = {&v.m_DetailHPGage, &v.m_DetailATKGage, &v.m_DetailVITGage, &v.m_DetailSPDGage};
+    Ref<ImageFilled>* gauges[] = {&v.m_DetailHPGage, &v.m_DetailATKGage, &v.m_DetailVITGage,
+                                  &v.m_DetailSPDGage};
     for (int i = 0; i < 4; ++i) {
         const float y = 150.0f - 70.0f * static_cast<float>(i);
         *texts[i] = UIBuilder::AddText(root, stats[i], {-250, y, 200, 60}, "", 36);
@@ -92,14 +94,18 @@ void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
     v.m_RenkinHint = UIBuilder::Panel(root, "RenkinHint", {0, -380, 800, 120});
     for (int j = 0; j < 3; ++j) {
         const float x = 200.0f * static_cast<float>(j - 1);
-        v.m_Item.emplace_back(UIBuilder::AddImage(*v.m_RenkinHint, "Item" + std::to_string(j), {x, 0, 100, 100}));
+        v.m_Item.emplace_back(
+            UIBuilder::AddImage(*v.m_RenkinHint, "Item" + std::to_string(j), {x, 0, 100, 100}));
         v.m_Hide.emplace_back(
-            &UIBuilder::AddImage(*v.m_RenkinHint, "Hide" + std::to_string(j), {x, 0, 100, 100}, "hide")->GetGameObject());
+            &UIBuilder::AddImage(*v.m_RenkinHint, "Hide" + std::to_string(j), {x, 0, 100, 100}, "hide")
+                 ->GetGameObject());
     }
-    v.m_RenkinNone = &UIBuilder::AddText(root, "RenkinNone", {0, -380, 800, 60}, "錬金で入手できる場合があります", 30)
-                         ->GetGameObject();
+    v.m_RenkinNone =
+        &UIBuilder::AddText(root, "RenkinNone", {0, -380, 800, 60}, "錬金で入手できる場合があります", 30)
+             ->GetGameObject();
     v.m_RenkinAllNone =
-        &UIBuilder::AddText(root, "RenkinAllNone", {0, -380, 800, 60}, "錬金では入手できません", 30)->GetGameObject();
+        &UIBuilder::AddText(root, "RenkinAllNone", {0, -380, 800, 60}, "錬金では入手できません", 30)
+             ->GetGameObject();
 
     GameObject* lockRow = UIBuilder::Panel(root, "LockRow", {350, 450, 150, 150});
     Button* lock = Tap(*lockRow, "Lock", {0, 0, 120, 120}, "ロック", [&box] { box.BTN_Lock(); });
@@ -108,7 +114,8 @@ void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
     GameObject* normal = UIBuilder::Panel(root, "DetailBtns", {0, -560, 1000, 150});
     box.m_DetailBtns = normal;
     Tap(*normal, "Sell", {-250, 0, 300, 110}, "売却", [&box] { box.BTN_Sell(); });
-    Button* unEpic = Tap(*normal, "UnEpic", {250, 0, 300, 110}, "装備解除", [&box] { box.BTN_SelectIdUnEpic(); });
+    Button* unEpic =
+        Tap(*normal, "UnEpic", {250, 0, 300, 110}, "装備解除", [&box] { box.BTN_SelectIdUnEpic(); });
     box.m_UnEpicCan = unEpic->GetGameObject().AddComponent<CanvasGroup>();
     GameObject* select = UIBuilder::Panel(root, "SelectBtns", {0, -560, 1000, 150});
     box.m_SelectBtns = select;
@@ -135,7 +142,8 @@ void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
     ListView* list = UIBuilder::AddListView(root, "List", {0, -40, 1040, 1100});
     box.m_scroller = list;
     box.cellViewPrefab = BuildRow;
-    box.m_NoneText = &UIBuilder::AddText(root, "None", {0, 0, 800, 80}, "武器を所持していません", 40)->GetGameObject();
+    box.m_NoneText =
+        &UIBuilder::AddText(root, "None", {0, 0, 800, 80}, "武器を所持していません", 40)->GetGameObject();
 
     Tap(root, "Sort", {-350, 600, 320, 80}, "", [&box] { box.BTN_SortOpen(); });
     box.m_SortText = UIBuilder::AddText(root, "SortText", {-350, 600, 320, 80}, "", 32);
@@ -143,7 +151,8 @@ void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
     box.m_SelectText = UIBuilder::AddText(root, "SelectText", {0, 600, 320, 80}, "", 32);
     UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", {0, 0, 700, 700});
     for (int id = 0; id < 4; ++id) {
-        Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id), {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120},
+        Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id),
+            {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120},
             std::string(CommonLib::Common::STR_SORT_NAMES[static_cast<std::size_t>(id)]),
             [&box, id] { box.BTN_SortChoose(id); });
     }
@@ -162,18 +171,22 @@ void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
     box.m_ToggleImg = toggle->GetGameObject().GetComponent<Image>();
     box.m_ToggleOn = "toggle_on";
     box.m_ToggleOff = "toggle_off";
-    box.m_AllCheckOnBtn = Tap(root, "AllCheckOn", {-250, 500, 300, 80}, "全選択", [&box] { box.BTN_SelectAll(); });
+    box.m_AllCheckOnBtn =
+        Tap(root, "AllCheckOn", {-250, 500, 300, 80}, "全選択", [&box] { box.BTN_SelectAll(); });
     box.m_AllCheckOnAlp = box.m_AllCheckOnBtn->GetGameObject().AddComponent<CanvasGroup>();
-    box.m_AllCheckOffBtn = Tap(root, "AllCheckOff", {250, 500, 300, 80}, "全解除", [&box] { box.BTN_RelesAll(); });
+    box.m_AllCheckOffBtn =
+        Tap(root, "AllCheckOff", {250, 500, 300, 80}, "全解除", [&box] { box.BTN_RelesAll(); });
     box.m_AllCheckOffAlp = box.m_AllCheckOffBtn->GetGameObject().AddComponent<CanvasGroup>();
 
     GameObject* bottom = UIBuilder::Panel(root, "Bottom", {0, -680, 1080, 120});
     box.m_CloseBtnRec = UIBuilder::Panel(*bottom, "CloseRec", {0, 0, 300, 110});
-    box.m_CloseBtn = &Tap(*box.m_CloseBtnRec, "Close", {0, 0, 300, 110}, "閉じる", [&window] { window.TurnOff(); })
-                          ->GetGameObject();
+    box.m_CloseBtn = &Tap(*box.m_CloseBtnRec, "Close", {0, 0, 300, 110}, "閉じる", [&window] {
+                          window.TurnOff();
+                      })->GetGameObject();
     box.m_SellBtnRec = UIBuilder::Panel(*bottom, "SellRec", {0, 0, 300, 110});
-    box.m_SellBtn = &Tap(*box.m_SellBtnRec, "Sell", {0, 0, 300, 110}, "売却", [&box] { box.BTN_Sell(); })
-                         ->GetGameObject();
+    box.m_SellBtn = &Tap(*box.m_SellBtnRec, "Sell", {0, 0, 300, 110}, "売却", [&box] {
+                         box.BTN_Sell();
+                     })->GetGameObject();
     box.m_BoxFullSellBtn =
         &Tap(*bottom, "BoxFullSell", {0, 0, 300, 110}, "売却", [&box] { box.BTN_Sell(); })->GetGameObject();
     box.m_DetailCloseBtn = &Tap(*bottom, "DetailClose", {0, 0, 300, 110}, "閉じる", [&box] {

@@ -51,7 +51,8 @@ const ST_WEPON_DETAIL* MasterRow(const ParameterManager* prm, const WeponData& w
         return nullptr;
     }
     const auto& rows = prm->m_WeponInfo[static_cast<std::size_t>(w.m_Rare)].get;
-    return static_cast<std::size_t>(w.m_Idx) < rows.size() ? &rows[static_cast<std::size_t>(w.m_Idx)] : nullptr;
+    return static_cast<std::size_t>(w.m_Idx) < rows.size() ? &rows[static_cast<std::size_t>(w.m_Idx)]
+                                                           : nullptr;
 }
 
 }  // namespace
@@ -73,14 +74,16 @@ BoxRules<WeponData> WeponListWindow::Rules(const ParameterManager* prm) {
     BoxRules<WeponData> rules;
     // Filters 1-4 keep one rarity each, N to UR.
     rules.keep = [](int id, const WeponData& w) { return id < 1 || id > 4 || w.m_Rare == id - 1; };
-    rules.sorts = {Sort::Acquisition(), Sort::Newest(),
+    rules.sorts = {Sort::Acquisition(),
+                   Sort::Newest(),
                    Sort::By([](const WeponData& w) {
                        return Sort::Key{Sort::Desc(w.m_Rare), w.m_Idx, Sort::Desc(w.m_LV), 0};
                    }),
                    Sort::By([](const WeponData& w) {
                        return Sort::Key{w.m_Rare, w.m_Idx, Sort::Desc(w.m_LV), 0};
                    }),
-                   Sort::Unchanged(), Sort::Unchanged()};
+                   Sort::Unchanged(),
+                   Sort::Unchanged()};
     // A weapon the tables no longer know stays owned and saved, but cannot be drawn.
     rules.listed = [prm](const WeponData& w) { return MasterRow(prm, w) != nullptr; };
     return rules;
@@ -358,7 +361,7 @@ WeponDataPtr WeponListWindow::DetailWepon() const {
 void WeponListWindow::DetailOpen() {
     const WeponDataPtr w = DetailWepon();
     const ParameterManager* prm = Prm();
-    if (!w || prm == nullptr || !m_Detail.Show(*prm, m_RenkinMng, w->m_Rare, w->m_Idx, w->m_LV)) {
+    if (!w || prm == nullptr || !m_Detail.Show(*prm, m_RenkinMng.get(), w->m_Rare, w->m_Idx, w->m_LV)) {
         return;
     }
     // The mode's group: a read-only detail before may have left the close-only group up.
@@ -378,7 +381,7 @@ void WeponListWindow::DetailOpen() {
 void WeponListWindow::PUB_DetailOpen(const std::string& id) {
     const WeponDataPtr w = PUB_GetData(id);
     const ParameterManager* prm = Prm();
-    if (!w || prm == nullptr || !m_Detail.Show(*prm, m_RenkinMng, w->m_Rare, w->m_Idx, w->m_LV)) {
+    if (!w || prm == nullptr || !m_Detail.Show(*prm, m_RenkinMng.get(), w->m_Rare, w->m_Idx, w->m_LV)) {
         return;
     }
     SetButtonGroups(false, false, true);

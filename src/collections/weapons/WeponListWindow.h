@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ public:
 
     // Scene data.
     Ref<RadyManager> m_RadyMng;
-    const IRenkinRecipes* m_RenkinMng = nullptr;  // the alchemy recipes the detail's hint reads
+    // The alchemy recipes the detail's hint reads (the alchemy window's table, shared with it).
+    std::shared_ptr<const IRenkinRecipes> m_RenkinMng;
     Ref<ListView> m_scroller;
     Ref<UIWindow> m_PartyDetailWind;
     Ref<GameObject> m_PartyDetailHeader;

@@ -76,9 +76,9 @@ void WeponRowCell::Draw(const WeponData& w) {
             box->PUB_GetUseChar(w.m_ID, cr, ci);
         }
         const ParameterManager* prm = m_PrmMng.Get();
-        const bool known = cr >= 0 && ci >= 0 && prm != nullptr &&
-                           static_cast<std::size_t>(cr) < prm->m_CharInfo.size() &&
-                           static_cast<std::size_t>(ci) < prm->m_CharInfo[static_cast<std::size_t>(cr)].get.size();
+        const bool known =
+            cr >= 0 && ci >= 0 && prm != nullptr && static_cast<std::size_t>(cr) < prm->m_CharInfo.size() &&
+            static_cast<std::size_t>(ci) < prm->m_CharInfo[static_cast<std::size_t>(cr)].get.size();
         SetShown(m_UseChar, known);
         if (Image* icon = m_UseCharIcon.Get(); icon != nullptr && known) {
             icon->SetSpriteKey(

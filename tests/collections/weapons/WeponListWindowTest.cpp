@@ -288,7 +288,10 @@ TEST_F(WeponBox, TheDetailShowsTheStatsAtItsLevelAndTheReadOnlyDetailHasNoLockRo
 
 TEST_F(WeponBox, TheHintShowsTheFirstRecipesMaterialsAndCoversTheThirdFromSRUp) {
     // Rows: (kinds 3, 7, 12) makes SR row 4 and, later, again; (1, -1, -1) makes N row 2.
-    const RenkinRecipeTable recipes({{3, 7, 12}, {1, -1, -1}, {5, 5, 5}}, {{2, 4}, {0, 2}, {2, 4}});
+    const auto table = std::make_shared<RenkinRecipeTable>(
+        std::vector<std::array<int, 3>>{{3, 7, 12}, {1, -1, -1}, {5, 5, 5}},
+        std::vector<std::array<int, 2>>{{2, 4}, {0, 2}, {2, 4}});
+    const RenkinRecipeTable& recipes = *table;
     using Kind = WeponRecipeHint::Kind;
     const WeponRecipeHint sr = WeponRecipeHint::Of(&recipes, 2, 4, false);
     EXPECT_EQ(sr.kind, Kind::Recipe);
@@ -307,7 +310,7 @@ TEST_F(WeponBox, TheHintShowsTheFirstRecipesMaterialsAndCoversTheThirdFromSRUp) 
     EXPECT_EQ(WeponRecipeHint::Of(nullptr, 2, 4, false).kind, Kind::NotMade);
 
     // Drawn on the detail: pictures enabled and the third cover shown.
-    box->m_RenkinMng = &recipes;
+    box->m_RenkinMng = table;
     Start({{2, 4, 1}});
     box->BTN_SelectCell(At(0));
     EXPECT_TRUE(box->m_Detail.m_RenkinHint->ActiveSelf());
