@@ -12,6 +12,8 @@
 #include "hub/home/RadySceneBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIWindow.h"
 
 namespace dg {
@@ -26,6 +28,11 @@ void HomeScene::Build(Engine& engine) {
     mng.m_WeponListWind = boxes.weponList;
     mng.m_WeponListEpic = boxes.weponList;
     boxes.weponList->m_RenkinMng = std::make_shared<RenkinRecipeTable>();
+    if (GameObject* menu = home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
+        UIWindow* weponWindow = boxes.weponWindow;
+        UIBuilder::AddButton(*menu, "WeponBtn", {150.0f, 0.0f, 200.0f, 100.0f}, "武器")->OnClick().AddListener(
+            [weponWindow] { weponWindow->TurnOn(); });
+    }
     mng.m_ItemListWind = boxes.itemList;
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
