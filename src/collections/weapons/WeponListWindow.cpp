@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "collections/BoxNumText.h"
+#include "collections/list/BoxCountText.h"
 #include "collections/OwnedRecords.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
@@ -201,7 +201,7 @@ WeponDataPtr WeponListWindow::PUB_GetData(const std::string& id) const {
 
 void WeponListWindow::PUB_BoxNumTextUodate() {
     const RadyManager* mng = m_RadyMng.Get();
-    BoxNumText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxWeponNum : 0);
+    BoxCountText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxWeponNum : 0);
 }
 
 // ---- taps, ticks and modes ------------------------------------------------------------------------
