@@ -28,10 +28,12 @@ void HomeScene::Build(Engine& engine) {
     mng.m_WeponListWind = boxes.weponList;
     mng.m_WeponListEpic = boxes.weponList;
     boxes.weponList->m_RenkinMng = std::make_shared<RenkinRecipeTable>();
-    if (GameObject* menu = home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
+    if (GameObject* menu =
+            home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
         UIWindow* weponWindow = boxes.weponWindow;
-        UIBuilder::AddButton(*menu, "WeponBtn", {150.0f, 0.0f, 200.0f, 100.0f}, "武器")->OnClick().AddListener(
-            [weponWindow] { weponWindow->TurnOn(); });
+        UIBuilder::AddButton(*menu, "WeponBtn", {150.0f, 0.0f, 200.0f, 100.0f}, "武器")
+            ->OnClick()
+            .AddListener([weponWindow] { weponWindow->TurnOn(); });
     }
     mng.m_ItemListWind = boxes.itemList;
     backKey.m_PartyWind = boxes.charWindow;
