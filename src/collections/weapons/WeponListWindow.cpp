@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "collections/list/BoxCountText.h"
 #include "collections/OwnedRecords.h"
+#include "collections/list/BoxCountText.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
 #include "hub/home/RadyManager.h"
