@@ -15,7 +15,7 @@
 
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
-#include "collections/WeponListWindow.h"
+#include "collections/weapons/WeponListWindow.h"
 #include "core/Common.h"
 #include "core/master/MasterStore.h"
 #include "core/records/CharcterData.h"

@@ -2,7 +2,8 @@
 
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
-#include "collections/WeponListWindow.h"
+#include "collections/weapons/WeponBoxBuilder.h"
+#include "collections/weapons/WeponListWindow.h"
 #include "hub/home/RadyManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
@@ -37,6 +38,7 @@ BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManage
     built.charList->m_SPPotionNumText =
         UIBuilder::AddText(*potions, "SPLuck", {100.0f, 0.0f, 180.0f, 60.0f}, "", 32);
     built.weponList = CountedBox<WeponListWindow>(parent, "WeponListWind", mng, built.weponWindow);
+    WeponBoxBuilder::Build(*built.weponWindow, *built.weponList);
     built.itemList = CountedBox<ItemListWindow>(parent, "ItemListWind", mng, built.itemWindow);
     return built;
 }

@@ -1,17 +1,22 @@
 #include "scenes/HomeScene.h"
 
+#include <memory>
+
+#include "activities/content/RenkinRecipeTable.h"
 #include "activities/dungeon/DungeonWindow.h"
 #include "activities/dungeon/DungeonWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
-#include "collections/WeponListWindow.h"
+#include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIWindow.h"
 
 namespace dg {
@@ -24,9 +29,24 @@ void HomeScene::Build(Engine& engine) {
     const BoxWindowsBuilder::Built boxes = BoxWindowsBuilder::Build(*home.windows, mng);
     mng.m_CharListWind = boxes.charList;
     mng.m_WeponListWind = boxes.weponList;
+    mng.m_WeponListEpic = boxes.weponList;
+    boxes.weponList->m_RenkinMng = std::make_shared<RenkinRecipeTable>();
+    if (GameObject* menu =
+            home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
+        UIWindow* weponWindow = boxes.weponWindow;
+        UIBuilder::AddButton(*menu, "WeponBtn", {150.0f, 0.0f, 200.0f, 100.0f}, "武器")
+            ->OnClick()
+            .AddListener([weponWindow] { weponWindow->TurnOn(); });
+    }
     mng.m_ItemListWind = boxes.itemList;
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
+    backKey.m_WeponDetailCheckSellWind = boxes.weponList->m_SellCheckWind;
+    backKey.m_WeponDetailCheckWind = boxes.weponList->m_CheckWind;
+    backKey.m_WeponDetailWind = boxes.weponList->m_DetailWind;
+    backKey.m_WeponSelectWind = boxes.weponList->m_SelectWind;
+    backKey.m_WeponSortWind = boxes.weponList->m_SortWind;
+    backKey.m_WeponCheckSellWind = boxes.weponList->m_AllSellCheckWind;
     backKey.m_ItemWind = boxes.itemWindow;
 
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());

@@ -10,7 +10,7 @@
 
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
-#include "collections/WeponListWindow.h"
+#include "collections/weapons/WeponListWindow.h"
 #include "core/ParameterManager.h"
 #include "core/master/MasterStore.h"
 #include "hub/home/RadyManager.h"
@@ -125,9 +125,9 @@ TEST_F(Boxes, ALookUpGivesTheBoxsOwnRecordAndNullFindsNone) {
     EXPECT_EQ(chars->PUB_GetCharData("null"), nullptr);
     EXPECT_EQ(chars->PUB_GetCharData("none"), nullptr);
     wepons->PUB_Add({{2, 3, 7}});
-    const WeponDataPtr w = wepons->PUB_GetData(wepons->m_MasterData[0]->m_ID);
+    const WeponDataPtr w = wepons->PUB_GetData(wepons->Box().Master()[0]->m_ID);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w.get(), wepons->m_MasterData[0].get());
+    EXPECT_EQ(w.get(), wepons->Box().Master()[0].get());
     EXPECT_EQ(wepons->PUB_GetData("null"), nullptr);
 }
 
@@ -178,13 +178,13 @@ TEST_F(Boxes, TheMembershipRepairClearsEveryMarkAndSaves) {
 TEST_F(Boxes, WeaponsAndItemsAreAddedAsTheyCome) {
     wepons->PUB_Add({{1, 4, 12}, {3, 0, 1}});
     ASSERT_EQ(wepons->PUB_GetBoxNum(), 2);
-    const WeponData& first = *wepons->m_MasterData[0];
+    const WeponData& first = *wepons->Box().Master()[0];
     EXPECT_EQ(first.m_Rare, 1);
     EXPECT_EQ(first.m_Idx, 4);
     EXPECT_EQ(first.m_LV, 12);
     EXPECT_FALSE(first.m_Use || first.m_Lock || first.m_Colect);
     EXPECT_EQ(Save().GetRecords<WeponData>("KeyWepn").size(), 2u);
-    EXPECT_NE(wepons->m_MasterData[0]->m_ID, wepons->m_MasterData[1]->m_ID);
+    EXPECT_NE(wepons->Box().Master()[0]->m_ID, wepons->Box().Master()[1]->m_ID);
 
     items->PUB_Add({0, 20, 20});
     ASSERT_EQ(items->PUB_GetBoxNum(), 3);

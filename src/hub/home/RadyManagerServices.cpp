@@ -10,6 +10,8 @@
 #include "core/ui/ShortMessage.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/services/ILinkOpener.h"
 #include "platform/services/Services.h"
 #include "platform/storage/SaveFile.h"

@@ -1,0 +1,47 @@
+// The weapon box as a player meets it over a prepared save: sorted, filtered and kept over a restart,
+// a locked weapon's sale refused and then made.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/records/WeponData.h"
+#include "platform/storage/SaveFile.h"
+#include "scenarios/BinaryScenario.h"
+
+namespace dg {
+namespace {
+
+class WeponBoxScenario : public test::BinaryScenario {
+protected:
+    static WeponData Wepon(const char* id, int rare, int idx, int lv, bool lock) {
+        WeponData w;
+        w.m_ID = id;
+        w.m_Rare = rare;
+        w.m_Idx = idx;
+        w.m_LV = lv;
+        w.m_Lock = lock;
+        return w;
+    }
+};
+
+TEST_F(WeponBoxScenario, SortedAndFilteredKeptOnRestartThenALockedOneSoldOnceUnlocked) {
+    Passes("home_first_visit.scn");
+    {
+        SaveFile save(SavePath());
+        // An N weapon, a locked SR level 5 (sells for 150 + 12 x 5) and an SR level 3 of the next row.
+        ASSERT_TRUE(save.SetRecords<WeponData>(
+            "KeyWepn", std::vector<WeponData>{Wepon("wn01", 0, 0, 1, false), Wepon("ws01", 2, 0, 5, true),
+                                              Wepon("ws02", 2, 1, 3, false)}));
+    }
+    Passes("wepon_box_sort.scn");
+    Passes("wepon_box_sell.scn");
+    SaveFile save(SavePath());
+    const std::vector<WeponData> box = save.GetRecords<WeponData>("KeyWepn");
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_EQ(box[1].m_ID, "ws02");
+    EXPECT_FALSE(box[0].m_Colect || box[1].m_Colect);
+}
+
+}  // namespace
+}  // namespace dg
