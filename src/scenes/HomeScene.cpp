@@ -4,6 +4,7 @@
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
+#include "hub/daily/DailyWindowsBuilder.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
@@ -25,6 +26,8 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
     backKey.m_ItemWind = boxes.itemWindow;
+
+    DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());
 }
 
 void HomeScene::Register(Engine& engine) {
