@@ -1,5 +1,6 @@
 #include "hub/daily/DailyWindowsBuilder.h"
 
+#include "hub/daily/FirstTutorialManager.h"
 #include "hub/daily/GetItemWindow.h"
 #include "hub/daily/LoginBounusWindow.h"
 #include "hub/daily/NewYearBounusWindow.h"
@@ -39,6 +40,10 @@ DailyWindowsBuilder::Built DailyWindowsBuilder::Build(GameObject& parent, RadyMa
     built.getItem = GetItemWindow::Build(parent, audio);
     mng.m_GetItemWind = built.getItem;
     backKey.m_GetItemWind = built.getItem->m_Wind;
+
+    // The tutorial dims everything above, so it comes after every window.
+    built.tutorial = FirstTutorialManager::Build(parent, mng);
+    mng.m_FirstTutoMng = built.tutorial;
     return built;
 }
 
