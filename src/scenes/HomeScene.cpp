@@ -4,6 +4,7 @@
 #include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
+#include "core/audio/AudioManager.h"
 #include "hub/daily/DailyWindowsBuilder.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
