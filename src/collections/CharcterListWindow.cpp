@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "collections/BoxNumText.h"
 #include "collections/OwnedRecords.h"
+#include "collections/list/BoxCountText.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
 #include "hub/home/RadyManager.h"
@@ -95,7 +95,7 @@ int CharcterListWindow::PUB_GetBoxNum() const {
 
 void CharcterListWindow::PUB_BoxNumTextUpdate() {
     const RadyManager* mng = m_RadyMng.Get();
-    BoxNumText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxCharNum : 0);
+    BoxCountText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxCharNum : 0);
 }
 
 void CharcterListWindow::PUB_UpdatePotion() {
