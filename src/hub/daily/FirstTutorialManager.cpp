@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "hub/home/RadyManager.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/Platform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,9 +23,7 @@ using CommonLib::Common;
 namespace {
 
 void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.Get()) {
-        o->SetActive(on);
-    }
+    HubWindows::Show(object, on);
 }
 void Empty(const Ref<Text>& text) {
     if (Text* t = text.Get()) {

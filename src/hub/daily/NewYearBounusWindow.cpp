@@ -7,11 +7,7 @@ namespace dg {
 template class SeasonalBonusWindow<NewYearBounusMembers>;
 
 NewYearBounusWindow* NewYearBounusWindow::Build(GameObject& parent, RadyManager& mng, AudioManager* audio) {
-    UIWindow* window = HubWindows::MessageWindow(parent, "NYearWind", "お年玉ボックス");
-    auto* newYear = window->GetGameObject().AddComponent<NewYearBounusWindow>();
-    newYear->m_ThisWind = window;
-    newYear->BuildUI(window->GetGameObject(), mng, audio);
-    return newYear;
+    return Make<NewYearBounusWindow>(parent, "NYearWind", "お年玉ボックス", mng, audio);
 }
 
 }  // namespace dg

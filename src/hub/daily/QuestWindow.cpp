@@ -6,6 +6,7 @@
 
 #include "core/Common.h"
 #include "hub/home/RadyManager.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/Platform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -54,9 +55,7 @@ constexpr ST_GET_WPN_DATA AUTO_RING{3, 28, 100};
 const char* const AUTO_RING_NAME = "オートリング LV100";
 
 void SetActive(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.Get()) {
-        g->SetActive(on);
-    }
+    HubWindows::Show(o, on);
 }
 void SetText(const Ref<Text>& t, const std::string& s) {
     if (Text* text = t.Get()) {

@@ -79,6 +79,12 @@ public:
     bool m_DayOpen = false;
     bool m_Init = false;
 
+protected:
+    // A window of kind `Window` named `name` under `parent`, closed, with its grid.
+    template <class Window>
+    static Window* Make(GameObject& parent, const char* name, const char* title, RadyManager& mng,
+                        AudioManager* audio);
+
 private:
     [[nodiscard]] bool Valid(int id) const { return id >= 0 && id < static_cast<int>(m_Data.size()); }
     void Pay(int kind);

@@ -184,6 +184,17 @@ void SeasonalBonusWindow<M>::Reveal(int id) {
 }
 
 template <class M>
+template <class Window>
+Window* SeasonalBonusWindow<M>::Make(GameObject& parent, const char* name, const char* title,
+                                     RadyManager& mng, AudioManager* audio) {
+    UIWindow* window = HubWindows::MessageWindow(parent, name, title);
+    auto* seasonal = window->GetGameObject().AddComponent<Window>();
+    seasonal->m_ThisWind = window;
+    seasonal->BuildUI(window->GetGameObject(), mng, audio);
+    return seasonal;
+}
+
+template <class M>
 void SeasonalBonusWindow<M>::BuildUI(GameObject& w, RadyManager& mng, AudioManager* audio) {
     m_RadyMng = &mng;
     for (int kind = 0; kind < KINDS; ++kind) {
