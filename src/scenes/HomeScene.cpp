@@ -10,6 +10,7 @@
 #include "collections/ItemListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
+#include "hub/daily/DailyWindowsBuilder.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
@@ -52,6 +53,8 @@ void HomeScene::Build(Engine& engine) {
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
     backKey.m_DungeonWindow = dungeon;
+
+    DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());
 }
 
 void HomeScene::Register(Engine& engine) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/records/CharcterData.h"
+#include "hub/daily/ST_LOGIN_BOUNUS_DATA.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/DateTime.h"
 #include "scenarios/BinaryScenario.h"
@@ -28,6 +29,14 @@ TEST_F(HomeScenario, AFreshFolderReachesHomeWithTheStartersThenRelaunchesAndCome
     ASSERT_TRUE(first.has_value());
     {
         SaveFile save(SavePath());
+        // The starting 5 gems and 100 gold, and the first login-bonus day paid on top.
+        const std::vector<ST_LOGIN_BOUNUS_DATA> card =
+            save.GetRecords<ST_LOGIN_BOUNUS_DATA>("KeyLoginBounus");
+        ASSERT_EQ(card.size(), 10u);
+        EXPECT_TRUE(card[0].get);
+        const bool gold = card[0].type == EN02_GOLD;
+        EXPECT_EQ(save.GetInt("KeyJemCoin", -1), 5 + (gold ? 0 : card[0].num));
+        EXPECT_EQ(save.GetInt("KeyGold", -1), 100 + (gold ? card[0].num : 0));
         const std::vector<CharcterData> box = save.GetRecords<CharcterData>("KeyChar");
         const StringGrid party = save.GetStringGrid("KeyParty", {});
         ASSERT_EQ(box.size(), 3u);

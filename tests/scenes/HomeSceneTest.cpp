@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/daily/ST_LOGIN_BOUNUS_DATA.h"
+
 #include <memory>
 #include <string>
 
@@ -57,8 +59,13 @@ TEST_F(HomeSceneTest, AFreshInstallHasItsThreeStartersInTheFirstPartyAndOnFile) 
     EXPECT_EQ(TextAt("Canvas/Windows/CharListWind/ListNum"), "3 / 100");
     EXPECT_EQ(TextAt("Canvas/Windows/CharListWind/Potion/Luck"), "x0");
     EXPECT_EQ(TextAt("Canvas/Windows/WeponListWind/ListNum"), "0 / 100");
-    EXPECT_EQ(TextAt("Canvas/Header/Jem/Text"), "5");
-    EXPECT_EQ(TextAt("Canvas/Header/Gold/Text"), "100");
+    // The starting wallet, with the first login-bonus day already paid into it.
+    const std::vector<ST_LOGIN_BOUNUS_DATA> card = Save().GetRecords<ST_LOGIN_BOUNUS_DATA>("KeyLoginBounus");
+    ASSERT_EQ(card.size(), 10u);
+    EXPECT_TRUE(card[0].get);
+    const bool gold = card[0].type == EN02_GOLD;
+    EXPECT_EQ(TextAt("Canvas/Header/Jem/Text"), std::to_string(5 + (gold ? 0 : card[0].num)));
+    EXPECT_EQ(TextAt("Canvas/Header/Gold/Text"), std::to_string(100 + (gold ? card[0].num : 0)));
     EXPECT_EQ(TextAt("Canvas/Header/StaminaArea/Stamina/Text"), "50 / 50");
     EXPECT_EQ(TextAt("Canvas/Party/SlotText"), "パーティー1");
 

@@ -46,6 +46,12 @@ void HubWindows::OpensOnPress(Button& button, UIWindow& window) {
     });
 }
 
+void HubWindows::Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
 void HubWindows::ClosesOnPress(Button& button, UIWindow& window) {
     button.OnClick().AddListener([w = Ref<UIWindow>(&window)] {
         if (UIWindow* target = w.Get()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/ui/UIRect.h"
 
 namespace dg {
@@ -27,6 +28,8 @@ public:
     static Button* OpenButton(GameObject& parent, const std::string& name, UIRect rect,
                               const std::string& label, UIWindow& target);
     static void OpensOnPress(Button& button, UIWindow& window);
+    // Shows or hides the object when it is still there.
+    static void Show(const Ref<GameObject>& object, bool shown);
     static void ClosesOnPress(Button& button, UIWindow& window);
 };
 

@@ -163,10 +163,26 @@ void Engine::RunPresses() {
             m_input.RecordPress(std::move(path), Input::PressStatus::NotPressable);
             continue;
         }
+        if (!PressAdmitted(*target)) {
+            m_input.RecordPress(std::move(path), Input::PressStatus::Refused);
+            continue;
+        }
         bool pressed = pressable->Press();
         m_input.RecordPress(std::move(path),
                             pressed ? Input::PressStatus::Pressed : Input::PressStatus::Refused);
     }
+}
+
+bool Engine::PressAdmitted(const GameObject& target) const {
+    for (const Component* c : m_components) {
+        if (c == nullptr || c->m_destroying || !c->m_awoken || !c->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (const auto* filter = dynamic_cast<const IPressFilter*>(c); filter && !filter->Admits(target)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Engine::DispatchApplicationPause(bool paused) {

@@ -116,6 +116,8 @@ private:
     void RunPendingStarts();
     void RunFixedStep();
     void RunPresses();
+    // False when an active press filter (a mask over the screen) stands between the press and target.
+    [[nodiscard]] bool PressAdmitted(const GameObject& target) const;
     void RunUpdates();
     void DispatchApplicationPause(bool paused);
     void ProcessDestroys();

@@ -15,6 +15,16 @@ public:
     virtual bool Press() = 0;
 };
 
+class GameObject;
+
+// Something that may stand between a press by object path and its target (a dimming mask with a
+// cut-out). Asked only while it is active; a press it refuses is reported as refused.
+class IPressFilter {
+public:
+    virtual ~IPressFilter() = default;
+    [[nodiscard]] virtual bool Admits(const GameObject& target) const = 0;
+};
+
 // Input as the game sees it: edges of the current frame. The driver (a window, a scenario, a test)
 // queues events between frames; they become this frame's edges at frame step 2.
 class Input {

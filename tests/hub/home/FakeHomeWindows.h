@@ -111,6 +111,7 @@ public:
     void PUB_Init() override { Log("WeponListWindow.PUB_Init"); }
     void PUB_Add(const std::vector<ST_GET_WPN_DATA>& get) override {
         Log("WeponListWindow.PUB_Add " + std::to_string(get.size()));
+        count += static_cast<int>(get.size());
     }
     [[nodiscard]] int PUB_GetBoxNum() const override { return count; }
     [[nodiscard]] WeponDataPtr PUB_GetData(const std::string& id) const override {
@@ -278,11 +279,13 @@ public:
 class FakeXmas : public FakeWindow, public IXmasCardWindow {
 public:
     void PUB_Init() override { Log("XmasCardWindow.PUB_Init"); }
+    void PUB_DayChange() override { Log("XmasCardWindow.PUB_DayChange"); }
 };
 
 class FakeNewYear : public FakeWindow, public INewYearBounusWindow {
 public:
     void PUB_Init() override { Log("NewYearBounusWindow.PUB_Init"); }
+    void PUB_DayChange() override { Log("NewYearBounusWindow.PUB_DayChange"); }
 };
 
 class FakeTutorial : public FakeWindow, public IFirstTutorialManager {
