@@ -26,9 +26,12 @@ protected:
 };
 
 TEST_F(WeponBoxScenario, SortedAndFilteredKeptOnRestartThenALockedOneSoldOnceUnlocked) {
-    Passes("home_first_visit.scn");
+    // The first visit reads the tutorial, so later launches find the hub unmasked.
+    Passes("daily_first_visit.scn");
     {
         SaveFile save(SavePath());
+        // The first visit's login prize varies with the card; the sale is counted from 100 gold.
+        ASSERT_TRUE(save.SetInt("KeyGold", 100));
         // An N weapon, a locked SR level 5 (sells for 150 + 12 x 5) and an SR level 3 of the next row.
         ASSERT_TRUE(save.SetRecords<WeponData>(
             "KeyWepn", std::vector<WeponData>{Wepon("wn01", 0, 0, 1, false), Wepon("ws01", 2, 0, 5, true),
