@@ -1,6 +1,6 @@
 #include "collections/BoxWindowsBuilder.h"
 
-#include "collections/CharcterListWindow.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
 #include "hub/home/RadyManager.h"

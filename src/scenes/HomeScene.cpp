@@ -1,7 +1,7 @@
 #include "scenes/HomeScene.h"
 
 #include "collections/BoxWindowsBuilder.h"
-#include "collections/CharcterListWindow.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
 #include "hub/home/RadyBackkeyManager.h"

@@ -150,6 +150,8 @@ public:
     [[nodiscard]] bool PUB_CheckWepon(const std::string& id) const;
     void PUB_GetUseWeponChar(const std::string& id, int& cr, int& ci) const;
     void PUB_UpdateCharNumText();
+    // Opens the first box-full notice that applies: characters, then items, then weapons.
+    void PUB_CheckDrop();
     [[nodiscard]] bool PUB_CharBoxNumCheck() const;
     void PUB_AddChar(const std::vector<ST_GET_DATA>& ad_char);
     [[nodiscard]] WeponDataPtr PUB_GetWeponData(const std::string& id) const;

@@ -10,6 +10,8 @@
 #include "core/ui/ShortMessage.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/services/ILinkOpener.h"
 #include "platform/services/Services.h"
 #include "platform/storage/SaveFile.h"
@@ -161,6 +163,21 @@ void RadyManager::PUB_GetUseWeponChar(const std::string& id, int& cr, int& ci) c
 void RadyManager::PUB_UpdateCharNumText() {
     if (ICharcterListWindow* box = m_CharListWind.Get()) {
         box->PUB_BoxNumTextUpdate();
+    }
+}
+
+void RadyManager::PUB_CheckDrop() {
+    const ICharcterListWindow* chars = m_CharListWind.Get();
+    UIWindow* notice = nullptr;
+    if (chars != nullptr && chars->PUB_GetBoxNum() > m_MaxCharNum) {
+        notice = m_CharBoxFullWind.Get();
+    } else if (PUB_GetItemNum() > m_MaxItemNum) {
+        notice = m_ItemBoxFullWind.Get();
+    } else if (PUB_GetWeponNum() > m_MaxWeponNum) {
+        notice = m_WeponBoxFullWind.Get();
+    }
+    if (notice != nullptr) {
+        notice->TurnOn();
     }
 }
 
