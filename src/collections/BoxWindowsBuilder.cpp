@@ -1,8 +1,9 @@
 #include "collections/BoxWindowsBuilder.h"
 
-#include "collections/characters/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
+#include "collections/characters/CharcterBoxBuilder.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "hub/home/RadyManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
@@ -36,6 +37,7 @@ BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManage
         UIBuilder::AddText(*potions, "Luck", {-100.0f, 0.0f, 180.0f, 60.0f}, "", 32);
     built.charList->m_SPPotionNumText =
         UIBuilder::AddText(*potions, "SPLuck", {100.0f, 0.0f, 180.0f, 60.0f}, "", 32);
+    CharcterBoxBuilder::Build(*built.charWindow, *built.charList);
     built.weponList = CountedBox<WeponListWindow>(parent, "WeponListWind", mng, built.weponWindow);
     built.itemList = CountedBox<ItemListWindow>(parent, "ItemListWind", mng, built.itemWindow);
     return built;

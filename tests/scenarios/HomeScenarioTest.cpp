@@ -50,5 +50,17 @@ TEST_F(HomeScenario, AFreshFolderReachesHomeWithTheStartersThenRelaunchesAndCome
     EXPECT_LT(hours, 24.1);
 }
 
+TEST_F(HomeScenario, TheStartersBoxIsSortedFilteredAndItsWarriorLevelledLockedAndKeptFromSale) {
+    Passes("home_first_visit.scn");
+    Passes("home_char_box.scn");
+    SaveFile save(SavePath());
+    const std::vector<CharcterData> box = save.GetRecords<CharcterData>("KeyChar");
+    ASSERT_EQ(box.size(), 3u);
+    EXPECT_EQ(box[0].m_LV, 3);
+    EXPECT_TRUE(box[0].m_Lock);
+    EXPECT_TRUE(box[0].m_SlotUse1);
+    EXPECT_EQ(save.GetInt("KeyGold", 0), 42);
+}
+
 }  // namespace
 }  // namespace dg

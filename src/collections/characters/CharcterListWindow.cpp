@@ -1,6 +1,7 @@
 #include "collections/characters/CharcterListWindow.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "collections/MasterRows.h"
@@ -75,6 +76,42 @@ CharcterData CharcterListWindow::NewCharcter(const ST_GET_DATA& get, bool gatya,
         }
     }
     return data;
+}
+
+void CharcterListWindow::Awake() {
+    // The scene's buttons reach these by name.
+    using W = CharcterListWindow;
+    for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (W::*)()>>{
+             {"BTN_SortOpen", &W::BTN_SortOpen},
+             {"BTN_SelectOpen", &W::BTN_SelectOpen},
+             {"BTN_ToggleOn", &W::BTN_ToggleOn},
+             {"BTN_SelectAll", &W::BTN_SelectAll},
+             {"BTN_RelesAll", &W::BTN_RelesAll},
+             {"BTN_Close", &W::BTN_Close},
+             {"BTN_LevelUp", &W::BTN_LevelUp},
+             {"BTN_MaxLevelUpCheck", &W::BTN_MaxLevelUpCheck},
+             {"BTN_GouseiOpen", &W::BTN_GouseiOpen},
+             {"BTN_Gousei", &W::BTN_Gousei},
+             {"BTN_GouseiCheck", &W::BTN_GouseiCheck},
+             {"BTN_GouseiExec", &W::BTN_GouseiExec},
+             {"BTN_GouseiEnd", &W::BTN_GouseiEnd},
+             {"BTN_GouseiClose", &W::BTN_GouseiClose},
+             {"BTN_LucPotionUseExec", &W::BTN_LucPotionUseExec},
+             {"PUB_UnEpic", &W::PUB_UnEpic},
+             {"PUB_EpicChangeWindOpen", &W::PUB_EpicChangeWindOpen},
+             {"BTN_WeponDetail", &W::BTN_WeponDetail},
+             {"BTN_Sell", &W::BTN_Sell},
+             {"BTN_SellExec", &W::BTN_SellExec},
+             {"BTN_Lock", &W::BTN_Lock},
+             {"BTN_PartyIn", &W::BTN_PartyIn},
+         }) {
+        RegisterHandler(name, method);
+    }
+    RegisterHandler("BTN_SortChoose", &W::BTN_SortChoose);
+    RegisterHandler("BTN_SelectChoose", &W::BTN_SelectChoose);
+    RegisterHandler("BTN_LucPotionUse", &W::BTN_LucPotionUse);
+    RegisterHandler("BTN_MaxLevelUpExec",
+                    [this](const MessageArg& a) { BTN_MaxLevelUpExec(a.intValue != 0); });
 }
 
 void CharcterListWindow::SaveData() {

@@ -46,6 +46,8 @@ class CharcterListWindow : public Component,
 public:
     using Ptr = CharcterDataPtr;
 
+    void Awake() override;
+
     // ---- the roster -----------------------------------------------------------------------------
     void PUB_Init() override;
     void PUB_AddChar(const std::vector<ST_GET_DATA>& get, bool gatya) override;
