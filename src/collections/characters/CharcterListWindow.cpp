@@ -10,6 +10,7 @@
 #include "collections/characters/CharcterCell.h"
 #include "collections/characters/CharcterRepairs.h"
 #include "collections/list/BoxCountText.h"
+#include "collections/list/Widgets.h"
 #include "collections/stats/LuckGrowth.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
@@ -40,24 +41,6 @@ constexpr std::string_view PREF_PTNBUG = "PTNBUG";
 
 constexpr const char* MES_TUTORIAL_CLOSE = "入手したキャラクターを\nパーティーに加えてください！";
 constexpr const char* MES_BOX_FULL = "キャラクターBOXが一杯です！\nBOXを整理して下さい！";
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-void Close(const Ref<UIWindow>& window) {
-    if (UIWindow* w = window.Get()) {
-        w->TurnOff();
-    }
-}
-
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (CanvasGroup* g = group.Get()) {
-        g->SetAlpha(alpha);
-    }
-}
 
 }  // namespace
 
@@ -194,7 +177,7 @@ void CharcterListWindow::Redraw() {
 }
 
 void CharcterListWindow::ShowNoneText() {
-    Show(m_NoneText, m_box.View().empty());
+    Widgets::Show(m_NoneText, m_box.View().empty());
 }
 
 void CharcterListWindow::FillRow(CharcterCell& row, const List& data, int start) {
@@ -321,7 +304,7 @@ void CharcterListWindow::BTN_SelectChoose(int id) {
 }
 
 void CharcterListWindow::SetSellAlpha() {
-    SetAlpha(m_ReleasBtn, m_box.Selection().empty() ? SELL_DIMMED : 1.0f);
+    Widgets::SetAlpha(m_ReleasBtn, m_box.Selection().empty() ? SELL_DIMMED : 1.0f);
 }
 
 void CharcterListWindow::SetMultiSelectButtons(bool enabled) {
@@ -343,7 +326,7 @@ void CharcterListWindow::BTN_ToggleOn() {
     CloseReset::Slide(m_CloseBtnRec.Get(), m_ReleasBtnRec.Get(), m_CollectMode);
     // Every tick goes, also of characters the filter hides.
     m_box.ClearSelection();
-    SetAlpha(m_ReleasBtn, SELL_DIMMED);
+    Widgets::SetAlpha(m_ReleasBtn, SELL_DIMMED);
     Redraw();
 }
 
@@ -382,7 +365,7 @@ void CharcterListWindow::BTN_SelectCell(const Ptr& data) {
             const std::vector<Ptr>& sel = m_box.Selection();
             m_GouseiLuc = LuckGrowth::FusionPreview(
                 m_GouseiLucOri, std::span<const Ptr>(sel).subspan(std::min<std::size_t>(1, sel.size())));
-            SetAlpha(m_GouseiBtn, sel.size() < 2 ? SELL_DIMMED : 1.0f);
+            Widgets::SetAlpha(m_GouseiBtn, sel.size() < 2 ? SELL_DIMMED : 1.0f);
             if (Text* t = m_GouseiLucText.Get()) {
                 t->SetText(std::to_string(m_GouseiLuc));
             }
@@ -398,18 +381,18 @@ void CharcterListWindow::BTN_SelectCell(const Ptr& data) {
 }
 
 void CharcterListWindow::NormalButtons() {
-    Show(m_AllToggle, true);
-    Show(m_DetailBtns, true);
-    Show(m_SelectBtns, false);
-    Show(m_DetailCloseBtn, false);
-    Show(m_FullReleasBtn, false);
+    Widgets::Show(m_AllToggle, true);
+    Widgets::Show(m_DetailBtns, true);
+    Widgets::Show(m_SelectBtns, false);
+    Widgets::Show(m_DetailCloseBtn, false);
+    Widgets::Show(m_FullReleasBtn, false);
     if (CanvasGroup* g = m_GouseiBtn.Get()) {
         g->GetGameObject().SetActive(false);
     }
     if (CanvasGroup* g = m_ReleasBtn.Get()) {
         g->GetGameObject().SetActive(true);
     }
-    Show(m_CloseBtn, true);
+    Widgets::Show(m_CloseBtn, true);
 }
 
 void CharcterListWindow::PUB_Open() {
@@ -431,18 +414,18 @@ void CharcterListWindow::PUB_SelectMemberModeOpen(int slot, const std::string& i
     m_SelecetMemberMode = true;
     m_SelecetUniiqId = id;
     m_SelecetSlot = slot;
-    Show(m_AllToggle, false);
-    Show(m_DetailBtns, false);
-    Show(m_DetailCloseBtn, false);
+    Widgets::Show(m_AllToggle, false);
+    Widgets::Show(m_DetailBtns, false);
+    Widgets::Show(m_DetailCloseBtn, false);
     if (CanvasGroup* g = m_ReleasBtn.Get()) {
         g->GetGameObject().SetActive(false);
     }
     if (CanvasGroup* g = m_GouseiBtn.Get()) {
         g->GetGameObject().SetActive(false);
     }
-    Show(m_FullReleasBtn, false);
-    Show(m_SelectBtns, true);
-    Show(m_CloseBtn, true);
+    Widgets::Show(m_FullReleasBtn, false);
+    Widgets::Show(m_SelectBtns, true);
+    Widgets::Show(m_CloseBtn, true);
     Redraw();
     if (UIWindow* w = m_ThisWind.Get()) {
         w->TurnOn();
@@ -456,26 +439,26 @@ void CharcterListWindow::PUB_DetailOpen() {
     if (CanvasGroup* g = m_GouseiBtn.Get()) {
         g->GetGameObject().SetActive(false);
     }
-    Show(m_FullReleasBtn, false);
-    Show(m_CloseBtn, false);
-    Show(m_DetailCloseBtn, true);
+    Widgets::Show(m_FullReleasBtn, false);
+    Widgets::Show(m_CloseBtn, false);
+    Widgets::Show(m_DetailCloseBtn, true);
 }
 
 void CharcterListWindow::PUB_DetailClose() {
     if (m_GouseiMode) {
-        Show(m_DetailCloseBtn, false);
+        Widgets::Show(m_DetailCloseBtn, false);
         Redraw();
         return;
     }
     m_MaxLvUp = 0;
     m_MaxLvUpGold = 0;
-    Close(m_MaxLVCheckWind);
-    Show(m_DetailCloseBtn, false);
-    Show(m_FullReleasBtn, false);
+    Widgets::Close(m_MaxLVCheckWind);
+    Widgets::Show(m_DetailCloseBtn, false);
+    Widgets::Show(m_FullReleasBtn, false);
     if (CanvasGroup* g = m_ReleasBtn.Get()) {
         g->GetGameObject().SetActive(true);
     }
-    Show(m_CloseBtn, true);
+    Widgets::Show(m_CloseBtn, true);
     if (CanvasGroup* g = m_GouseiBtn.Get()) {
         g->GetGameObject().SetActive(false);
     }
@@ -511,9 +494,9 @@ void CharcterListWindow::BTN_Close() {
     if (mng != nullptr && m_BoxFull) {
         mng->PUB_CheckDrop();
     }
-    Close(m_ThisWind);
-    Close(m_SelectWind);
-    Close(m_SortWind);
+    Widgets::Close(m_ThisWind);
+    Widgets::Close(m_SelectWind);
+    Widgets::Close(m_SortWind);
 }
 
 void CharcterListWindow::Toast(const std::string& mes) {

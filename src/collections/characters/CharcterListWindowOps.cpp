@@ -7,6 +7,7 @@
 #include "collections/MasterRows.h"
 #include "collections/characters/CharcterBoxRules.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/list/Widgets.h"
 #include "collections/stats/CharcterStats.h"
 #include "collections/stats/LevelUpCost.h"
 #include "collections/stats/LuckGrowth.h"
@@ -31,37 +32,6 @@ constexpr float DIMMED = 0.4f;
 constexpr float MAX_LV_DIMMED = 0.3f;
 constexpr const char* MES_NO_GOLD = "レベルアップする為の\nゴールドが足りません!";
 
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.Get()) {
-        t->SetText(value);
-    }
-}
-void Open(const Ref<UIWindow>& window) {
-    if (UIWindow* w = window.Get()) {
-        w->TurnOn();
-    }
-}
-void Close(const Ref<UIWindow>& window) {
-    if (UIWindow* w = window.Get()) {
-        w->TurnOff();
-    }
-}
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (CanvasGroup* g = group.Get()) {
-        g->SetAlpha(alpha);
-    }
-}
-void ShowGroup(const Ref<CanvasGroup>& group, bool shown) {
-    if (CanvasGroup* g = group.Get()) {
-        g->GetGameObject().SetActive(shown);
-    }
-}
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 // ---- detail and level-up -----------------------------------------------------------------------------
@@ -71,18 +41,18 @@ void CharcterListWindow::DetailOpen() {
     if (!c) {
         return;
     }
-    SetAlpha(m_LockAlp, c->m_Lock ? 1.0f : HALF);
+    Widgets::SetAlpha(m_LockAlp, c->m_Lock ? 1.0f : HALF);
     if (const ST_CHAR_DETAIL* row = RowOf(*c)) {
         m_info = *row;
     }
-    SetText(m_DetailName, m_info.Name);
+    Widgets::SetText(m_DetailName, m_info.Name);
     ParamSet();
     if (c->m_WeponId != Common::STR_NULL) {
         WeponSet();
     } else {
-        SetText(m_DetailWepon, "なし");
+        Widgets::SetText(m_DetailWepon, "なし");
     }
-    Open(m_DetailWind);
+    Widgets::Open(m_DetailWind);
     PUB_DetailOpen();
 }
 
@@ -93,13 +63,13 @@ void CharcterListWindow::ParamSet() {
     }
     const StatSheet stats = CharcterStats::Detail(m_info, c->m_LV, *c);
     const StatText::Lines lines = StatText::Plain(stats);
-    SetText(m_DetailHP, lines[0]);
-    SetText(m_DetailATK, lines[1]);
-    SetText(m_DetailVIT, lines[2]);
-    SetText(m_DetailSPD, lines[3]);
-    SetText(m_DetailLV, std::to_string(c->m_LV));
-    SetText(m_DetailLevelUpGold, LevelUpCost::PriceText(m_info, c->m_LV));
-    SetAlpha(m_MaxLVBtnAlp, LevelUpCost::IsMaxLevel(c->m_LV) ? MAX_LV_DIMMED : 1.0f);
+    Widgets::SetText(m_DetailHP, lines[0]);
+    Widgets::SetText(m_DetailATK, lines[1]);
+    Widgets::SetText(m_DetailVIT, lines[2]);
+    Widgets::SetText(m_DetailSPD, lines[3]);
+    Widgets::SetText(m_DetailLV, std::to_string(c->m_LV));
+    Widgets::SetText(m_DetailLevelUpGold, LevelUpCost::PriceText(m_info, c->m_LV));
+    Widgets::SetAlpha(m_MaxLVBtnAlp, LevelUpCost::IsMaxLevel(c->m_LV) ? MAX_LV_DIMMED : 1.0f);
 }
 
 void CharcterListWindow::WeponSet() {
@@ -115,14 +85,14 @@ void CharcterListWindow::WeponSet() {
         wepon && prm != nullptr ? MasterRows::Row(prm->m_WeponInfo, wepon->m_Rare, wepon->m_Idx) : nullptr;
     StatSheet bonus;
     if (row != nullptr) {
-        SetText(m_DetailWepon, row->Name);
+        Widgets::SetText(m_DetailWepon, row->Name);
         bonus = CharcterStats::WeponBonus(*row, wepon->m_LV);
     }
     const StatText::LineChanges lines = StatText::WeponPart(stats, row != nullptr ? &bonus : nullptr, *c);
     const Ref<Text>* texts[] = {&m_DetailHP, &m_DetailATK, &m_DetailVIT, &m_DetailSPD};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i]) {
-            SetText(*texts[i], *lines[i]);
+            Widgets::SetText(*texts[i], *lines[i]);
         }
     }
 }
@@ -175,9 +145,9 @@ void CharcterListWindow::BTN_MaxLevelUpCheck() {
     }
     m_MaxLvUp = lv;
     m_MaxLvUpGold = gold;
-    SetText(m_MaxLVText, "LV" + std::to_string(lv));
-    SetText(m_MaxLVGoldText, std::to_string(gold) + "G");
-    Open(m_MaxLVCheckWind);
+    Widgets::SetText(m_MaxLVText, "LV" + std::to_string(lv));
+    Widgets::SetText(m_MaxLVGoldText, std::to_string(gold) + "G");
+    Widgets::Open(m_MaxLVCheckWind);
 }
 
 void CharcterListWindow::BTN_MaxLevelUpExec(bool exe) {
@@ -186,7 +156,7 @@ void CharcterListWindow::BTN_MaxLevelUpExec(bool exe) {
     }
     m_MaxLvUp = 0;
     m_MaxLvUpGold = 0;
-    Close(m_MaxLVCheckWind);
+    Widgets::Close(m_MaxLVCheckWind);
 }
 
 bool CharcterListWindow::PUB_MaxLevelUpCheck(int& gold, int& lv) {
@@ -228,7 +198,7 @@ void CharcterListWindow::BTN_GouseiOpen() {
         return;
     }
     if (c->m_Mult < Common::PRM_MAX_LUC) {
-        Open(m_LucUpWind);
+        Widgets::Open(m_LucUpWind);
     } else {
         Toast("このキャラはこれ以上ラック値を上げられません!");
     }
@@ -249,24 +219,24 @@ void CharcterListWindow::BTN_Gousei() {
         Toast("合成可能な同一キャラがいません!");
         return;
     }
-    Close(m_LucUpWind);
+    Widgets::Close(m_LucUpWind);
     m_box.ShowOnly(std::move(copies));
     m_GouseiMode = true;
     m_GouseiLucOri = m_GouseiLuc = base->m_Mult;
-    SetText(m_GouseiLucText, std::to_string(m_GouseiLuc));
-    SetAlpha(m_GouseiBtn, DIMMED);
-    Show(m_GouseiObj, true);
-    ShowGroup(m_GouseiBtn, true);
-    Show(m_GouseiCloseBtn, true);
-    ShowGroup(m_ReleasBtn, false);
-    Show(m_CloseBtn, false);
-    Show(m_SortObj, false);
-    Show(m_SelectObj, false);
-    Show(m_NumObj, false);
-    Show(m_AllToggle, false);
+    Widgets::SetText(m_GouseiLucText, std::to_string(m_GouseiLuc));
+    Widgets::SetAlpha(m_GouseiBtn, DIMMED);
+    Widgets::Show(m_GouseiObj, true);
+    Widgets::ShowGroup(m_GouseiBtn, true);
+    Widgets::Show(m_GouseiCloseBtn, true);
+    Widgets::ShowGroup(m_ReleasBtn, false);
+    Widgets::Show(m_CloseBtn, false);
+    Widgets::Show(m_SortObj, false);
+    Widgets::Show(m_SelectObj, false);
+    Widgets::Show(m_NumObj, false);
+    Widgets::Show(m_AllToggle, false);
     m_CollectMode = true;
     Reload();
-    Close(m_DetailWind);
+    Widgets::Close(m_DetailWind);
     CloseReset::Slide(m_GouseiCloseBtnRec.Get(), m_GouseiBtnRec.Get(), true);
 }
 
@@ -275,13 +245,13 @@ void CharcterListWindow::BTN_GouseiCheck() {
         Toast("合成する同一キャラを選択してください！");
         return;
     }
-    Open(m_GouseiCheckWind);
+    Widgets::Open(m_GouseiCheckWind);
 }
 
 void CharcterListWindow::LuckResult(int before, int after) {
-    SetText(m_GouseiResultLucBefText, std::to_string(before));
-    SetText(m_GouseiResultLucAftText, std::to_string(after));
-    Open(m_GouseiResultWind);
+    Widgets::SetText(m_GouseiResultLucBefText, std::to_string(before));
+    Widgets::SetText(m_GouseiResultLucAftText, std::to_string(after));
+    Widgets::Open(m_GouseiResultWind);
 }
 
 void CharcterListWindow::BTN_GouseiExec() {
@@ -289,7 +259,7 @@ void CharcterListWindow::BTN_GouseiExec() {
     if (!base || m_box.Selection().size() < 2) {
         return;
     }
-    Close(m_GouseiCheckWind);
+    Widgets::Close(m_GouseiCheckWind);
     LuckResult(base->m_Mult, m_GouseiLuc);
     std::vector<std::string> gone;
     for (std::size_t i = 1; i < m_box.Selection().size(); ++i) {
@@ -307,17 +277,17 @@ void CharcterListWindow::BTN_GouseiExec() {
 void CharcterListWindow::BTN_GouseiEnd() {
     const Ptr base = Selected();
     m_GouseiMode = false;
-    Show(m_GouseiObj, false);
-    ShowGroup(m_GouseiBtn, false);
-    Show(m_GouseiCloseBtn, false);
-    ShowGroup(m_ReleasBtn, true);
-    Show(m_CloseBtn, true);
-    Show(m_SortObj, true);
-    Show(m_SelectObj, true);
-    Show(m_NumObj, true);
-    Show(m_AllToggle, true);
+    Widgets::Show(m_GouseiObj, false);
+    Widgets::ShowGroup(m_GouseiBtn, false);
+    Widgets::Show(m_GouseiCloseBtn, false);
+    Widgets::ShowGroup(m_ReleasBtn, true);
+    Widgets::Show(m_CloseBtn, true);
+    Widgets::Show(m_SortObj, true);
+    Widgets::Show(m_SelectObj, true);
+    Widgets::Show(m_NumObj, true);
+    Widgets::Show(m_AllToggle, true);
     m_CollectMode = false;
-    Close(m_GouseiResultWind);
+    Widgets::Close(m_GouseiResultWind);
     // Cut to the base: the materials still ticked come off.
     PUB_SetSelectData(base);
     m_box.Refresh(m_select.Value(), m_sort.Value());
@@ -340,8 +310,8 @@ void CharcterListWindow::BTN_LucPotionUse(int id) {
         return;
     }
     m_SelectPotion = id;
-    SetText(m_PotionNameText, id == 1 ? "SPラックアップポーション" : "ラックアップポーション");
-    Open(m_PotionCheckWind);
+    Widgets::SetText(m_PotionNameText, id == 1 ? "SPラックアップポーション" : "ラックアップポーション");
+    Widgets::Open(m_PotionCheckWind);
 }
 
 void CharcterListWindow::BTN_LucPotionUseExec() {
@@ -350,9 +320,9 @@ void CharcterListWindow::BTN_LucPotionUseExec() {
     if (!base || mng == nullptr) {
         return;
     }
-    Close(m_PotionWind);
-    Close(m_PotionCheckWind);
-    Close(m_LucUpWind);
+    Widgets::Close(m_PotionWind);
+    Widgets::Close(m_PotionCheckWind);
+    Widgets::Close(m_LucUpWind);
     mng->PUB_UpdatePotion(m_SelectPotion, -1);
     const int gain = LuckGrowth::RollLuckUp(Random::Game());
     const int after = LuckGrowth::AfterPotion(base->m_Mult, m_SelectPotion, gain);
@@ -419,11 +389,11 @@ void CharcterListWindow::PUB_UnEpic() {
         return;
     }
     ReleaseWepon(c->m_WeponId);
-    SetText(m_DetailWepon, "なし");
+    Widgets::SetText(m_DetailWepon, "なし");
     c->m_WeponId = Common::STR_NULL;
     Redraw();
     SaveData();
-    Close(m_EpicChangeWind);
+    Widgets::Close(m_EpicChangeWind);
 }
 
 bool CharcterListWindow::PUB_CheckWepon(const std::string& id) const {
@@ -443,8 +413,8 @@ void CharcterListWindow::PUB_CheckWepon(const std::string& id, int& cr, int& ci)
 
 void CharcterListWindow::PUB_EpicChangeWindOpen() {
     const Ptr c = Selected();
-    SetAlpha(m_UnEpicBtnAlp, c && c->m_WeponId != Common::STR_NULL ? 1.0f : HALF);
-    Open(m_EpicChangeWind);
+    Widgets::SetAlpha(m_UnEpicBtnAlp, c && c->m_WeponId != Common::STR_NULL ? 1.0f : HALF);
+    Widgets::Open(m_EpicChangeWind);
 }
 
 void CharcterListWindow::BTN_WeponDetail() {
@@ -474,8 +444,8 @@ void CharcterListWindow::BTN_Sell() {
     m_SellGold = static_cast<int>(std::clamp<long long>(total, 0, Common::PRM_MAX_GOLD));
     if (m_CollectMode) {
         m_salePending = true;
-        SetText(m_AllSellMes, std::to_string(m_SellGold) + "G");
-        Open(m_AllSellCheckWind);
+        Widgets::SetText(m_AllSellMes, std::to_string(m_SellGold) + "G");
+        Widgets::Open(m_AllSellCheckWind);
         return;
     }
     const Ptr& c = selection.front();
@@ -488,8 +458,8 @@ void CharcterListWindow::BTN_Sell() {
         return;
     }
     m_salePending = true;
-    SetText(m_SellMes, std::to_string(m_SellGold) + "G\nで解雇しますか？");
-    Open(m_SellCheckWind);
+    Widgets::SetText(m_SellMes, std::to_string(m_SellGold) + "G\nで解雇しますか？");
+    Widgets::Open(m_SellCheckWind);
 }
 
 void CharcterListWindow::BTN_SellExec() {
@@ -509,13 +479,13 @@ void CharcterListWindow::BTN_SellExec() {
     }
     m_SellGold = 0;
     if (m_CollectMode) {
-        Close(m_AllSellCheckWind);
+        Widgets::Close(m_AllSellCheckWind);
     } else {
-        Close(m_SellCheckWind);
-        Close(m_DetailWind);
+        Widgets::Close(m_SellCheckWind);
+        Widgets::Close(m_DetailWind);
         PUB_DetailClose();
     }
-    SetAlpha(m_ReleasBtn, DIMMED);
+    Widgets::SetAlpha(m_ReleasBtn, DIMMED);
     SaveData();
 }
 
@@ -525,7 +495,7 @@ void CharcterListWindow::BTN_Lock() {
         return;
     }
     c->m_Lock = !c->m_Lock;
-    SetAlpha(m_LockAlp, c->m_Lock ? 1.0f : HALF);
+    Widgets::SetAlpha(m_LockAlp, c->m_Lock ? 1.0f : HALF);
     SaveData();
 }
 
@@ -553,8 +523,8 @@ void CharcterListWindow::BTN_PartyIn() {
     }
     CharcterBoxRules::SetParty(*c, m_SelecetSlot, true);
     SaveData();
-    Close(m_DetailWind);
-    Close(m_ThisWind);
+    Widgets::Close(m_DetailWind);
+    Widgets::Close(m_ThisWind);
     PUB_Close();
     if (mng->m_FirstTutorialMode) {
         mng->PUB_NextEvent();

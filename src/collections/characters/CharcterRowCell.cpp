@@ -5,6 +5,7 @@
 #include "collections/MasterRows.h"
 #include "collections/characters/CharcterBoxRules.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/list/Widgets.h"
 #include "core/ParameterManager.h"
 #include "hub/home/RadyManager.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -15,18 +16,6 @@ namespace dg {
 namespace {
 
 constexpr float DIMMED = 0.5f;
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.Get()) {
-        t->SetText(value);
-    }
-}
 
 }  // namespace
 
@@ -54,29 +43,29 @@ void CharcterRowCell::Draw(const CharcterData& c) {
             if (Image* img = m_Img.Get()) {
                 img->SetSpriteKey(row->Icon);
             }
-            SetText(m_Rare, prm->m_CharInfo[static_cast<std::size_t>(c.m_Rare)].Rare);
+            Widgets::SetText(m_Rare, prm->m_CharInfo[static_cast<std::size_t>(c.m_Rare)].Rare);
         }
     }
-    SetText(m_LV, "LV" + std::to_string(c.m_LV));
-    SetText(m_Mult, std::to_string(c.m_Mult));
-    Show(m_Lock, c.m_Lock);
+    Widgets::SetText(m_LV, "LV" + std::to_string(c.m_LV));
+    Widgets::SetText(m_Mult, std::to_string(c.m_Mult));
+    Widgets::Show(m_Lock, c.m_Lock);
     const CharcterListWindow* box = m_CharListWind.Get();
     CanvasGroup* alp = m_Alp.Get();
     if (box != nullptr && box->m_SelecetSlot != -1) {
         const bool member = CharcterBoxRules::InParty(c, box->m_SelecetSlot);
-        Show(m_UseText, member);
+        Widgets::Show(m_UseText, member);
         if (alp != nullptr) {
             alp->SetAlpha(member ? DIMMED : 1.0f);
         }
         return;
     }
     const bool inUse = CharcterBoxRules::InAnyParty(c);
-    Show(m_UseText, inUse);
+    Widgets::Show(m_UseText, inUse);
     const bool ticking = box != nullptr && box->m_CollectMode;
     if (alp != nullptr) {
         alp->SetAlpha(ticking && (inUse || c.m_Lock) ? DIMMED : 1.0f);
     }
-    Show(m_Check, ticking && c.m_Colect);
+    Widgets::Show(m_Check, ticking && c.m_Colect);
 }
 
 }  // namespace dg
