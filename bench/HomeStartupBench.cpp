@@ -10,8 +10,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "collections/CharcterListWindow.h"
+#include "collections/ItemListWindow.h"
+#include "collections/WeponListWindow.h"
 #include "core/Common.h"
 #include "core/master/MasterStore.h"
 #include "core/records/CharcterData.h"
@@ -139,6 +143,18 @@ public:
         }
         return -1;
     }
+    // What the boxes hold after a start-up: each should be the whole list on file.
+    int Owned() const {
+        auto count = [this](const char* path, auto* type) {
+            dg::GameObject* o = m_engine.Find(path);
+            using W = std::remove_pointer_t<decltype(type)>;
+            const W* w = o != nullptr ? o->GetComponent<W>() : nullptr;
+            return w != nullptr ? w->PUB_GetBoxNum() : 0;
+        };
+        return count("Canvas/Windows/CharListWind", static_cast<dg::CharcterListWindow*>(nullptr)) +
+               count("Canvas/Windows/WeponListWind", static_cast<dg::WeponListWindow*>(nullptr)) +
+               count("Canvas/Windows/ItemListWind", static_cast<dg::ItemListWindow*>(nullptr));
+    }
     void Leave() {
         m_engine.DestroyScene();
         m_engine.Queue().Clear();
@@ -158,6 +174,7 @@ void HomeStartUp1000(benchmark::State& state) {
         return;
     }
     int frames = 0;
+    int owned = 0;
     for (auto _ : state) {
         frames = home.StartUp();
         state.PauseTiming();
@@ -165,10 +182,16 @@ void HomeStartUp1000(benchmark::State& state) {
             state.SkipWithError("the title data never arrived");
             break;
         }
+        owned = home.Owned();
+        if (owned != 3 * BOX_SIZE) {
+            state.SkipWithError("the boxes did not load the lists on file");
+            break;
+        }
         home.Leave();
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["owned"] = owned;
 }
 BENCHMARK(HomeStartUp1000)
     ->UseRealTime()

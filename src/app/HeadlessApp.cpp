@@ -6,7 +6,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
 #include "app/TreeDump.h"
-#include "battle/BattleRunFile.h"
+#include "battle/controller/BattleRunFile.h"
 #include "core/master/MasterStore.h"
 #include "core/settings/GameSettings.h"
 #include "platform/backend/LocalBackend.h"

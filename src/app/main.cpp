@@ -4,7 +4,7 @@
 #include "app/BackendTool.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
-#include "battle/MainGameManager.h"
+#include "battle/controller/MainGameManager.h"
 #include "platform/engine/GameObject.h"
 
 int main(int argc, char** argv) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "collections/BoxNumText.h"
 #include "collections/OwnedRecords.h"
+#include "collections/list/BoxCountText.h"
 #include "core/Common.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
@@ -46,7 +46,7 @@ int ItemListWindow::PUB_GetBoxNum() const {
 
 void ItemListWindow::PUB_BoxNumTextUpdate() {
     const RadyManager* mng = m_RadyMng.Get();
-    BoxNumText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxItemNum : 0);
+    BoxCountText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxItemNum : 0);
 }
 
 }  // namespace dg

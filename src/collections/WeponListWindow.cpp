@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "collections/BoxNumText.h"
 #include "collections/OwnedRecords.h"
+#include "collections/list/BoxCountText.h"
 #include "core/Common.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
@@ -51,7 +51,7 @@ WeponDataPtr WeponListWindow::PUB_GetData(const std::string& id) const {
 
 void WeponListWindow::PUB_BoxNumTextUodate() {
     const RadyManager* mng = m_RadyMng.Get();
-    BoxNumText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxWeponNum : 0);
+    BoxCountText::Write(m_ListNumText.Get(), PUB_GetBoxNum(), mng != nullptr ? mng->m_MaxWeponNum : 0);
 }
 
 }  // namespace dg

@@ -1,8 +1,10 @@
 #include "core/Common.h"
 
-#include <sodium.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/util/Random.h"
+#include "platform/util/SecureRandom.h"
 
 namespace dg::CommonLib {
 
@@ -38,16 +40,16 @@ std::string Common::GenerateCustomID() {
 }
 
 std::string Common::GenerateCustomNumber() {
-    constexpr int kLength = 8;
-    // sodium_init is safe to call again; it returns 1 once the library is already set up.
-    if (sodium_init() < 0) {
-        return {};
+    constexpr std::size_t kLength = 8;
+    // The game does not start without the cryptographic source, so it is there. Were it gone all the
+    // same, no password may come from anywhere else: stop rather than hand out a guessable or empty one.
+    std::optional<std::string> number = SecureRandom::Text(PW_CHARACTERS, kLength);
+    if (!number) {
+        std::fputs("dungeon-guild: the cryptographic random source is gone; no password can be made\n",
+                   stderr);
+        std::abort();
     }
-    std::string number;
-    for (int i = 0; i < kLength; ++i) {
-        number.push_back(PW_CHARACTERS[randombytes_uniform(static_cast<uint32_t>(PW_CHARACTERS.size()))]);
-    }
-    return number;
+    return *number;
 }
 
 }  // namespace dg::CommonLib

@@ -464,7 +464,7 @@ public:
     // that text means "no identifier", so a draw that spells it is drawn again.
     static std::string GenerateCustomID();
     // A new 8-digit save-transfer password. It is a secret, so it comes from the system's cryptographic
-    // source rather than the game stream. Empty when that source cannot be opened.
+    // source rather than the game stream; the game does not start without that source.
     static std::string GenerateCustomNumber();
 };
 

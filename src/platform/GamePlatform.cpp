@@ -12,7 +12,12 @@
 
 namespace dg {
 
-GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir) {
+GamePlatform::GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                           const std::function<bool()>& secureSource) {
+    if (!secureSource || !secureSource()) {
+        m_error = std::string(NO_SECURE_SOURCE);
+        return;
+    }
     auto paths = AppPaths::Resolve(dataDir, &m_error);
     if (!paths) {
         return;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/util/SecureRandom.h"
 
 namespace dg {
 
@@ -19,10 +22,17 @@ class Services;
 // tests of game code, over a temporary folder.
 class GamePlatform {
 public:
+    static constexpr const char* NO_SECURE_SOURCE =
+        "the system's cryptographic random source cannot be started; the login identifier, the transfer "
+        "password and the device token come only from it, so the game does not start without it";
+
     // `dataDir` empty: the usual data folder (see AppPaths). The folder is locked for this platform's
-    // lifetime. `error` is set when the folder cannot be made, another game holds it, one of its files
-    // is a symbolic link or a store cannot be opened; Ok() then is false and nothing is installed.
-    GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir);
+    // lifetime. `error` is set when the cryptographic random source does not start (`secureSource`
+    // asks it; every secret of the game comes from it and from nowhere else), when the folder cannot be
+    // made, another game holds it, one of its files is a symbolic link or a store cannot be opened;
+    // Ok() then is false and nothing is installed.
+    GamePlatform(MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                 const std::function<bool()>& secureSource = &SecureRandom::Available);
     ~GamePlatform();
     GamePlatform(const GamePlatform&) = delete;
     GamePlatform& operator=(const GamePlatform&) = delete;

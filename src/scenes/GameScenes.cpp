@@ -1,6 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "battle/GameSceneBuilder.h"
+#include "battle/controller/GameSceneBuilder.h"
 #include "hub/title/TitleSceneBuilder.h"
 #include "platform/engine/Engine.h"
 #include "scenes/HomeScene.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleRunFile.h"
-#include "battle/GameSceneBuilder.h"
-#include "battle/MainGameManager.h"
+#include "battle/controller/BattleRunFile.h"
+#include "battle/controller/GameSceneBuilder.h"
+#include "battle/controller/MainGameManager.h"
 #include "core/BonusDropData.h"
 #include "core/DropData.h"
 #include "core/DungeonData.h"

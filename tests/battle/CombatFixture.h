@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/CombatContent.h"
-#include "battle/DamegeSenser.h"
-#include "battle/MainGameManager.h"
-#include "battle/MonsterAI.h"
+#include "battle/content/CombatContent.h"
+#include "battle/controller/MainGameManager.h"
+#include "battle/enemies/MonsterAI.h"
+#include "battle/party/DamegeSenser.h"
 #include "core/ParameterManager.h"
 #include "core/master/MasterTables.h"
 #include "platform/engine/BoxCollider2D.h"

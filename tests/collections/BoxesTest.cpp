@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "collections/BoxNumText.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
@@ -200,10 +199,7 @@ TEST_F(Boxes, WeaponsAndItemsAreAddedAsTheyCome) {
     EXPECT_EQ(saved[2], *items->m_MasterData[2]);
 }
 
-TEST_F(Boxes, TheCountTurnsRedWhenTheBoxReachesItsCapacity) {
-    EXPECT_EQ(BoxNumText::Format(99, 100), "99 / 100");
-    EXPECT_EQ(BoxNumText::Format(100, 100), "<color=red>100</color> / 100");
-    EXPECT_EQ(BoxNumText::Format(101, 100), "<color=red>101</color> / 100");
+TEST_F(Boxes, EachBoxCountsAgainstItsOwnCapacity) {
     // Each box counts against its own capacity.
     mng->m_MaxWeponNum = 1;
     mng->m_MaxItemNum = 2;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/Platform.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/storage/AppPaths.h"
 #include "platform/storage/Preferences.h"
@@ -67,6 +68,21 @@ TEST_F(GamePlatformTest, EveryFileOfTheFolderIsOwnerOnly) {
         EXPECT_EQ(test::FileMode(p), 0600u) << p;
     }
     EXPECT_EQ(test::FileMode(m_dir.Path()), 0700u);
+}
+
+// Every secret of the game comes from the cryptographic source and from nowhere else, so without it
+// the game refuses to start, saying why, and sets nothing up; with it, it starts.
+TEST_F(GamePlatformTest, NoCryptographicSourceNoStart) {
+    {
+        GamePlatform platform(m_queue, m_dir / "game", [] { return false; });
+        EXPECT_FALSE(platform.Ok());
+        EXPECT_EQ(platform.Error(), GamePlatform::NO_SECURE_SOURCE);
+        EXPECT_FALSE(Platform::Installed());
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "game"));
+    }
+    GamePlatform platform(m_queue, m_dir / "game");
+    EXPECT_TRUE(platform.Ok()) << platform.Error();
+    EXPECT_TRUE(Platform::Installed());
 }
 
 }  // namespace

@@ -214,6 +214,9 @@ private:
         Range(file, entry, "zokusei", c.zokusei, 0, ELEMENTS - 1, "an element");
         Key(file, entry, "Icon", c.Icon);
         Key(file, entry, "Anim", c.Anim);
+        if (m_req.animatorControllers && IsAssetKey(c.Anim) && !m_req.animatorControllers->count(c.Anim)) {
+            Fail(file, entry, "Anim \"" + c.Anim + "\" names no animator controller");
+        }
         if (!(c.Size > 0.0f)) {
             Fail(file, entry, "Size must be above 0");
         }

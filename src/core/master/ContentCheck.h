@@ -12,8 +12,9 @@ struct MasterTables;
 // Holds a master data set against what the game reads from it: table sizes and row counts, every
 // reference between tables and from the game's own fixed tables, the ranges of enumerated fields
 // (elements, rarities, item kinds, jobs, skill types, buffs, passive and weapon skills), the values
-// the battle divides by or draws between, the display caps at level 100, the asset-key scheme, and
-// that every "draw again until" of the game has a candidate to stop at. It reports each problem with
+// the battle divides by or draws between, the display caps at level 100, the asset-key scheme and the
+// animator controllers the characters name, and that every "draw again until" of the game has a
+// candidate to stop at. It reports each problem with
 // the file and the entry it is in, and never stops at the first.
 class ContentCheck {
 public:

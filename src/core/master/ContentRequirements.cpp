@@ -5,6 +5,7 @@
 #include "core/content/ActivityFiles.h"
 #include "core/content/ActivityTables.h"
 #include "core/master/MasterFiles.h"
+#include "platform/engine/anim/AnimatorControllerRegistry.h"
 
 namespace dg {
 
@@ -93,6 +94,11 @@ ContentRequirements ContentRequirements::Game(const ActivityTables& content) {
         }
     }
     req.monsters.push_back({168, "the monster quest"});
+    // Every controller that loads cleanly from the data folder; one with errors is no controller.
+    AnimatorControllerRegistry controllers;
+    controllers.LoadFolder(AnimatorControllerRegistry::DefaultFolder());
+    const std::vector<std::string> keys = controllers.Keys();
+    req.animatorControllers.emplace(keys.begin(), keys.end());
     return req;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,9 @@ struct ContentRequirements {
     std::vector<int> srGachaRedraw;
     // Item kinds the alchemy recipes ask for; each must be obtainable from a drop or the shop.
     std::vector<int> recipeMaterials;
+    // The animator controllers there are (data/animators); a character's Anim must name one of them.
+    // Without a list the keys are held to their shape only (fixtures that bring no controllers).
+    std::optional<std::set<std::string>> animatorControllers;
 
     // The game's own expectations: its fixed rows, and the rows the activities' content files name
     // (gacha lists and banners, alchemy recipes, event-shop rods and fish, undersea level monsters).

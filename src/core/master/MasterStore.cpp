@@ -27,6 +27,12 @@ State& S() {
     return state;
 }
 
+// Kept apart from the state, which tests reset.
+std::vector<MasterStore::Check>& Checks() {
+    static std::vector<MasterStore::Check> checks;
+    return checks;
+}
+
 }  // namespace
 
 std::filesystem::path MasterStore::DataDir() {
@@ -48,6 +54,11 @@ bool MasterStore::Load() {
                 StageCatalog::Load(StagesDir() / ActivityFiles::STAGES, result.errors);
             const auto more = ActivityCheck::Run(content.tables, stages);
             result.errors.insert(result.errors.end(), more.begin(), more.end());
+            for (const Check& check : Checks()) {
+                for (ContentError& e : check(result.tables)) {
+                    result.errors.push_back(std::move(e));
+                }
+            }
         }
         s.errors = std::move(result.errors);
         // A set with problems is never handed out: a bad row index would crash a reader later,
@@ -70,6 +81,11 @@ const std::vector<ContentError>& MasterStore::Errors() {
 std::shared_ptr<const MasterTables> MasterStore::Tables() {
     Load();
     return S().tables;
+}
+
+bool MasterStore::AddCheck(Check check) {
+    Checks().push_back(std::move(check));
+    return true;
 }
 
 std::shared_ptr<const ActivityTables> MasterStore::Activities() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     static const std::vector<ContentError>& Errors();
     static std::shared_ptr<const MasterTables> Tables();
     static std::shared_ptr<const ActivityTables> Activities();
+
+    // A check of content that hangs on the master tables (the battle's stages name monsters by row):
+    // run after the master check on every load, its errors refuse the set as the master check's do.
+    // Each subsystem adds its own when its code is part of the program; answers true, so that a
+    // file-scope constant can add it.
+    using Check = std::function<std::vector<ContentError>(const MasterTables&)>;
+    static bool AddCheck(Check check);
 
     // Puts a given set in place of the files (tests with small fixtures); no check is run on it.
     // Without activity content the activities read empty tables.

@@ -18,7 +18,8 @@ UIWindow* HubWindows::MessageWindow(GameObject& parent, const std::string& name,
 }
 
 Button* HubWindows::CloseButton(UIWindow& window, AudioManager* audio, const std::string& label, float x) {
-    Button* close = UIBuilder::AddButton(window.GetGameObject(), "BtnClose", {x, -250.0f, 300.0f, 100.0f}, label);
+    Button* close =
+        UIBuilder::AddButton(window.GetGameObject(), "BtnClose", {x, -250.0f, 300.0f, 100.0f}, label);
     close->OnClick().AddListener([w = Ref<UIWindow>(&window), a = Ref<AudioManager>(audio)] {
         if (UIWindow* win = w.Get()) {
             win->TurnOff();
@@ -30,8 +31,8 @@ Button* HubWindows::CloseButton(UIWindow& window, AudioManager* audio, const std
     return close;
 }
 
-Button* HubWindows::OpenButton(GameObject& parent, const std::string& name, UIRect rect, const std::string& label,
-                               UIWindow& target) {
+Button* HubWindows::OpenButton(GameObject& parent, const std::string& name, UIRect rect,
+                               const std::string& label, UIWindow& target) {
     Button* open = UIBuilder::AddButton(parent, name, rect, label);
     OpensOnPress(*open, target);
     return open;

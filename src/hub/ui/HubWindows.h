@@ -24,8 +24,8 @@ public:
     static Button* CloseButton(UIWindow& window, AudioManager* audio, const std::string& label = "閉じる",
                                float x = 0.0f);
     // A button under `parent` that opens `target`.
-    static Button* OpenButton(GameObject& parent, const std::string& name, UIRect rect, const std::string& label,
-                              UIWindow& target);
+    static Button* OpenButton(GameObject& parent, const std::string& name, UIRect rect,
+                              const std::string& label, UIWindow& target);
     static void OpensOnPress(Button& button, UIWindow& window);
     static void ClosesOnPress(Button& button, UIWindow& window);
 };

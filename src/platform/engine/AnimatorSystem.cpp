@@ -12,6 +12,7 @@ namespace dg {
 AnimatorSystem::AnimatorSystem() : m_registry(&AnimatorControllerRegistry::Shared()) {}
 
 void AnimatorSystem::Advance(const Time& time) {
+    Tidy();
     const double seconds = time.ScaledDeltaExact();
     if (!(seconds > 0.0)) {
         return;  // time scale 0: frozen
@@ -26,11 +27,12 @@ void AnimatorSystem::Advance(const Time& time) {
         }
     }
     m_advancing = false;
-    std::erase(m_animators, nullptr);
-    for (Animator* animator : m_added) {
+    std::vector<Animator*> added;
+    added.swap(m_added);
+    for (Animator* animator : added) {
+        animator->m_joining = false;
         Insert(animator);
     }
-    m_added.clear();
 }
 
 std::size_t AnimatorSystem::Count() const {
@@ -40,35 +42,52 @@ std::size_t AnimatorSystem::Count() const {
 }
 
 void AnimatorSystem::Register(Animator* animator) {
+    if (animator->m_slot != Animator::UNREGISTERED || animator->m_joining) {
+        return;
+    }
     if (m_advancing) {
-        if (std::find(m_added.begin(), m_added.end(), animator) == m_added.end()) {
-            m_added.push_back(animator);
-        }
+        animator->m_joining = true;
+        m_added.push_back(animator);
         return;
     }
     Insert(animator);
 }
 
 void AnimatorSystem::Unregister(Animator* animator) {
-    std::erase(m_added, animator);
-    auto it = std::find(m_animators.begin(), m_animators.end(), animator);
-    if (it == m_animators.end()) {
+    if (animator->m_joining) {
+        animator->m_joining = false;
+        std::erase(m_added, animator);
         return;
     }
-    if (m_advancing) {
-        *it = nullptr;
-    } else {
-        m_animators.erase(it);
+    if (animator->m_slot == Animator::UNREGISTERED) {
+        return;
     }
+    // Only the slot is nulled (also during a pass, whose indices must hold); the next pass closes it.
+    m_animators[animator->m_slot] = nullptr;
+    animator->m_slot = Animator::UNREGISTERED;
+    m_untidy = true;
 }
 
 void AnimatorSystem::Insert(Animator* animator) {
-    auto it = std::lower_bound(
-        m_animators.begin(), m_animators.end(), animator,
-        [](const Animator* a, const Animator* b) { return a->CreationOrder() < b->CreationOrder(); });
-    if (it == m_animators.end() || *it != animator) {
-        m_animators.insert(it, animator);
+    if (!m_animators.empty() && m_animators.back() &&
+        m_animators.back()->CreationOrder() > animator->CreationOrder()) {
+        m_untidy = true;  // an older animator enabled again: sorted back in before the next pass
     }
+    animator->m_slot = m_animators.size();
+    m_animators.push_back(animator);
+}
+
+void AnimatorSystem::Tidy() {
+    if (!m_untidy) {
+        return;
+    }
+    std::erase(m_animators, nullptr);
+    std::sort(m_animators.begin(), m_animators.end(),
+              [](const Animator* a, const Animator* b) { return a->CreationOrder() < b->CreationOrder(); });
+    for (std::size_t i = 0; i < m_animators.size(); ++i) {
+        m_animators[i]->m_slot = i;
+    }
+    m_untidy = false;
 }
 
 }  // namespace dg

@@ -34,11 +34,14 @@ private:
     void Register(Animator* animator);
     void Unregister(Animator* animator);
     void Insert(Animator* animator);
+    void Tidy();
 
-    std::vector<Animator*> m_animators;  // creation order; nulled while a pass runs, compacted after it
-    std::vector<Animator*> m_added;      // enabled during a pass
+    // Creation order once tidied; a leaving animator nulls its slot, closed before the next pass.
+    std::vector<Animator*> m_animators;
+    std::vector<Animator*> m_added;  // enabled during a pass
     AnimatorControllerRegistry* m_registry;
     bool m_advancing = false;
+    bool m_untidy = false;
 };
 
 }  // namespace dg

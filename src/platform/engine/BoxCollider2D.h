@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
 namespace dg {
+
+struct TriggerContact;
 
 // An axis-aligned box around its object's position (plus offset, scaled by the object's scale). Layer
 // and tag are its object's.
@@ -20,6 +26,13 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Physics2D;
+
+    static constexpr std::size_t UNREGISTERED = std::numeric_limits<std::size_t>::max();
+    std::size_t m_physicsSlot = UNREGISTERED;  // place in the physics' collider list
+    std::vector<TriggerContact*> m_contacts;   // the live contacts it is part of
 };
 
 }  // namespace dg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ struct MessageArg {
 //   FixedUpdate / Update   each fixed step / frame while active and enabled
 //   OnDisable  when it stops being active and enabled (also just before destruction)
 //   OnDestroy  once, at the end of the frame in which it or its object was destroyed
+// Engine.h says at which point of a frame a new component first starts and updates.
 class Component : public EngineObject {
 public:
     Component() = default;
@@ -83,10 +85,13 @@ private:
 
     GameObject* m_gameObject = nullptr;
     std::uint64_t m_creationOrder = 0;
+    std::size_t m_slot = 0;  // place in the engine's creation-order list
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool m_startQueued = false;
+    bool m_enabledCalled = false;   // OnEnable delivered and not yet matched by OnDisable
+    bool m_disablePending = false;  // its object is being deactivated and its OnDisable has not run yet
     bool m_destroying = false;
     // Shared so a call can hold its handler while the handler re-registers itself, without copying
     // the function object on every event.

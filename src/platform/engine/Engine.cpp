@@ -16,7 +16,6 @@ Engine::Engine() = default;
 
 Engine::~Engine() {
     DestroyScene();
-    m_roots.clear();
 }
 
 // ---------------------------------------------------------------------------------------------- frame
@@ -117,16 +116,25 @@ void Engine::RunUpdates() {
 
 void Engine::RunPendingStarts() {
     // Starts may enable further components; those wait for the next pass.
-    std::vector<Component*> queue;
-    queue.swap(m_startQueue);
-    std::sort(queue.begin(), queue.end(),
-              [](const Component* a, const Component* b) { return a->m_creationOrder < b->m_creationOrder; });
-    for (Component* c : queue) {
-        if (c->m_destroying || c->m_started || !c->m_awoken) {
-            continue;
+    std::vector<Handle> queued;
+    queued.swap(m_startQueue);
+    std::vector<std::pair<std::uint64_t, Handle>> due;
+    due.reserve(queued.size());
+    for (Handle h : queued) {
+        if (auto* c = static_cast<Component*>(HandleRegistry::Resolve(h))) {
+            c->m_startQueued = false;
+            // One disabled since it was queued is queued again at its next OnEnable.
+            if (!c->m_destroying && !c->m_started && c->m_awoken && c->IsActiveAndEnabled()) {
+                due.emplace_back(c->m_creationOrder, h);
+            }
         }
-        if (!c->IsActiveAndEnabled()) {
-            continue;  // queued again at its next OnEnable
+    }
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, h] : due) {
+        // An earlier Start may have disabled this one, or torn the scene down.
+        auto* c = static_cast<Component*>(HandleRegistry::Resolve(h));
+        if (!c || c->m_destroying || c->m_started || !c->IsActiveAndEnabled()) {
+            continue;
         }
         c->m_started = true;
         c->Start();
@@ -173,21 +181,15 @@ void Engine::DispatchApplicationPause(bool paused) {
 
 // -------------------------------------------------------------------------------------------- objects
 
-GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
-    GameObject* raw = object.get();
-    m_roots.push_back(std::move(object));
-    return raw;
-}
-
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
     if (parent) {
         raw->m_parent = parent;
         raw->m_activeInHierarchy = parent->m_activeInHierarchy && raw->m_activeSelf;
-        parent->m_children.push_back(std::move(object));
+        parent->m_children.PushBack(std::move(object));
     } else {
-        AdoptRoot(std::move(object));
+        m_roots.PushBack(std::move(object));
     }
     return raw;
 }
@@ -221,23 +223,28 @@ void Engine::EndConstruction() {
     if (m_constructionDepth <= 0 || --m_constructionDepth > 0) {
         return;
     }
-    // Awake may instantiate more (outside any batch now, so those run their lifecycle at once).
-    std::vector<Component*> batch;
+    std::vector<Handle> batch;
     batch.swap(m_pendingAwake);
-    std::vector<Handle> handles;
-    handles.reserve(batch.size());
-    for (Component* c : batch) {
-        handles.push_back(c->GetHandle());
-    }
+    RunAwakeBatch(std::move(batch));
+}
+
+void Engine::RunAwakeBatch(std::vector<Handle> batch) {
+    // Whatever these Awakes add (a child, another component) joins this batch: it gets its Awake after
+    // the rest and its OnEnable with them, never before the tree it joins has had its Awakes. A whole
+    // Instantiate inside an Awake is a batch of its own and comes back ready, as it does anywhere else.
+    std::vector<Handle>* outer = m_awakeBatch;
+    m_awakeBatch = &batch;
     for (std::size_t i = 0; i < batch.size(); ++i) {
-        Component* c = static_cast<Component*>(HandleRegistry::Resolve(handles[i]));
+        const Handle h = batch[i];  // by value: an Awake may grow the batch
+        auto* c = static_cast<Component*>(HandleRegistry::Resolve(h));
         if (c && !c->m_destroying && !c->m_awoken) {
             c->m_awoken = true;
             c->Awake();
         }
     }
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        Component* c = static_cast<Component*>(HandleRegistry::Resolve(handles[i]));
+    m_awakeBatch = outer;
+    for (Handle h : batch) {
+        auto* c = static_cast<Component*>(HandleRegistry::Resolve(h));
         if (c && c->IsActiveAndEnabled()) {
             NotifyEnable(c);
         }
@@ -246,9 +253,14 @@ void Engine::EndConstruction() {
 
 void Engine::RegisterComponent(Component* component) {
     component->m_creationOrder = m_nextCreationOrder++;
+    component->m_slot = m_components.size();
     m_components.push_back(component);
     if (m_constructionDepth > 0) {
-        m_pendingAwake.push_back(component);
+        m_pendingAwake.push_back(component->GetHandle());
+        return;
+    }
+    if (m_awakeBatch) {
+        m_awakeBatch->push_back(component->GetHandle());
         return;
     }
     component->m_awoken = true;
@@ -259,22 +271,29 @@ void Engine::RegisterComponent(Component* component) {
 }
 
 void Engine::NotifyEnable(Component* c) {
-    if (!c->m_awoken || c->m_enabledCalled || c->m_destroying || !c->IsActiveAndEnabled()) {
+    if (!c->m_awoken || c->m_destroying || c->m_gameObject->m_destroying || !c->IsActiveAndEnabled()) {
+        return;
+    }
+    if (c->m_disablePending) {
+        NotifyDisable(c);  // turned back on while its deactivation was still being delivered
+    }
+    if (c->m_enabledCalled) {
         return;
     }
     c->m_enabledCalled = true;
-    if (!c->m_started) {
-        m_startQueue.push_back(c);
+    if (!c->m_started && !c->m_startQueued) {
+        c->m_startQueued = true;
+        m_startQueue.push_back(c->GetHandle());
     }
     c->OnEnable();
 }
 
 void Engine::NotifyDisable(Component* c) {
+    c->m_disablePending = false;
     if (!c->m_enabledCalled) {
         return;
     }
     c->m_enabledCalled = false;
-    std::erase(m_startQueue, c);
     c->OnDisable();
 }
 
@@ -290,7 +309,7 @@ GameObject* Engine::Find(std::string_view path) const {
     std::size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const auto& root : m_roots) {
+    for (const auto& root : m_roots.Items()) {
         if (root->Name() == head && !root->IsDestroying()) {
             GameObject* found = rest.empty() ? root.get() : root->Find(rest);
             if (found) {
@@ -340,8 +359,16 @@ void Engine::ProcessDestroys() {
 
 void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     out.push_back(object);
-    for (auto& child : object->m_children) {
+    for (const auto& child : object->m_children.Items()) {
         CollectSubtree(child.get(), out);
+    }
+}
+
+// Out of the update list (its slot nulled until step 9 closes the holes).
+void Engine::ForgetComponent(Component* c) {
+    if (c->m_slot < m_components.size() && m_components[c->m_slot] == c) {
+        m_components[c->m_slot] = nullptr;
+        m_componentsDirty = true;
     }
 }
 
@@ -351,14 +378,8 @@ void Engine::DestroyComponentNow(Component* c) {
     if (c->m_awoken) {
         c->OnDestroy();
     }
+    ForgetComponent(c);
     GameObject& owner = *c->m_gameObject;
-    std::erase(m_startQueue, c);
-    std::erase(m_pendingAwake, c);
-    auto it = std::find(m_components.begin(), m_components.end(), c);
-    if (it != m_components.end()) {
-        *it = nullptr;
-        m_componentsDirty = true;
-    }
     std::erase_if(owner.m_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -390,38 +411,27 @@ void Engine::DestroyNow(GameObject* object) {
     }
     for (Handle h : handles) {
         if (auto* c = static_cast<Component*>(HandleRegistry::Resolve(h))) {
-            std::erase(m_startQueue, c);
-            std::erase(m_pendingAwake, c);
-        }
-    }
-    for (auto& c : m_components) {
-        if (c && c->m_destroying) {
-            c = nullptr;
-            m_componentsDirty = true;
+            ForgetComponent(c);
         }
     }
     DetachFromParent(object).reset();  // frees the subtree; handles now read as gone
 }
 
 std::unique_ptr<GameObject> Engine::DetachFromParent(GameObject* object) {
-    auto& siblings = object->m_parent ? object->m_parent->m_children : m_roots;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-        if (it->get() == object) {
-            std::unique_ptr<GameObject> owned = std::move(*it);
-            siblings.erase(it);
-            owned->m_parent = nullptr;
-            return owned;
-        }
+    std::unique_ptr<GameObject> owned =
+        (object->m_parent ? object->m_parent->m_children : m_roots).Take(object);
+    if (owned) {
+        owned->m_parent = nullptr;
     }
-    return nullptr;
+    return owned;
 }
 
 void Engine::DestroyScene() {
     ProcessDestroys();
-    while (!m_roots.empty()) {
-        GameObject* root = m_roots.back().get();
+    // From the last root back, so the list shrinks from its end.
+    while (GameObject* root = m_roots.Back()) {
         if (root->m_destroying) {
-            m_roots.pop_back();
+            DetachFromParent(root).reset();
             continue;
         }
         DestroyNow(root);
@@ -432,6 +442,9 @@ void Engine::DestroyScene() {
 
 void Engine::CompactComponents() {
     std::erase(m_components, nullptr);
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        m_components[i]->m_slot = i;
+    }
     m_componentsDirty = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/AnimatorSystem.h"
 #include "platform/engine/AssetRegistry.h"
+#include "platform/engine/ChildList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -38,6 +39,18 @@ namespace dg {
 //   8. dirty UI graphics rebuild their meshes (mesh effects run here)
 //   9. deferred destroys, then an allowed scene switch
 // A time-scale write applies from the next frame.
+//
+// Fixed steps are not capped: a long frame (or a high time scale) runs every step its scaled time
+// owes, 0.02 s each, so game time never silently falls behind; a frame of 0.5 s at scale 4 runs 100.
+//
+// When a new component first runs. Starts run at two points of a frame: at the beginning of each fixed
+// step, and at the beginning of step 4. A component that becomes active and enabled (created, activated
+// or enabled) starts at the first such point after that moment, and from then on gets FixedUpdate and
+// Update. So one created before the updates begin (a main-thread task, an asset completion, an input
+// edge, a FixedUpdate or a Start inside a fixed step) starts and updates in that same frame, at the next
+// fixed step still to come or else at step 4; one created from step 4 on (a Start run there, a button
+// press, Update, a delayed call, a tween, an animator event, OnDestroy, the scene switch) first starts
+// and updates in the next frame. A component never gets FixedUpdate in the fixed step that created it.
 class Engine {
 public:
     Engine();
@@ -70,12 +83,14 @@ public:
 
     // First root of that name, then the rest of a slash-separated path. Finds inactive objects too.
     [[nodiscard]] GameObject* Find(std::string_view path) const;
-    [[nodiscard]] std::size_t RootCount() const { return m_roots.size(); }
-    [[nodiscard]] GameObject* Root(std::size_t index) const { return m_roots[index].get(); }
+    [[nodiscard]] std::size_t RootCount() const { return m_roots.Size(); }
+    [[nodiscard]] GameObject* Root(std::size_t index) const { return m_roots.At(index); }
     [[nodiscard]] std::size_t LiveComponentCount() const;
 
     // Everything created between Begin and End gets Awake (all of it, active or not) and then
-    // OnEnable at End, so no component of a new tree runs before the whole tree exists. Nests.
+    // OnEnable at End, so no component of a new tree runs before the whole tree exists. Nests. What
+    // those Awakes add joins the batch (Awake after the rest, OnEnable with them); an Instantiate
+    // inside an Awake is a batch of its own and returns its tree awoken and enabled.
     void BeginConstruction();
     void EndConstruction();
 
@@ -95,6 +110,7 @@ private:
     friend class Component;
 
     void RegisterComponent(Component* component);
+    void RunAwakeBatch(std::vector<Handle> batch);
     void NotifyEnable(Component* component);
     void NotifyDisable(Component* component);
     void RunPendingStarts();
@@ -105,9 +121,9 @@ private:
     void ProcessDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
-    void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+    static void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+    void ForgetComponent(Component* component);
     void CompactComponents();
-    GameObject* AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> DetachFromParent(GameObject* object);
 
     Time m_time;
@@ -121,10 +137,11 @@ private:
     AssetRegistry m_assets{*this};
     SceneManager m_scenes{*this};
 
-    std::vector<std::unique_ptr<GameObject>> m_roots;
+    ChildList m_roots;
     std::vector<Component*> m_components;  // creation order; nulled when destroyed, compacted at step 9
-    std::vector<Component*> m_startQueue;
-    std::vector<Component*> m_pendingAwake;
+    std::vector<Handle> m_startQueue;      // enabled, not yet started
+    std::vector<Handle> m_pendingAwake;    // created inside the construction batch being built
+    std::vector<Handle>* m_awakeBatch = nullptr;  // the batch whose Awakes are running
     std::vector<Handle> m_destroyQueue;
     std::vector<Handle> m_componentDestroyQueue;
     std::uint64_t m_nextCreationOrder = 1;

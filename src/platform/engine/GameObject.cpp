@@ -13,11 +13,11 @@ GameObject::GameObject(Engine& engine, std::string name) : m_engine(engine), m_n
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Child(std::size_t index) const {
-    return index < m_children.size() ? m_children[index].get() : nullptr;
+    return index < m_children.Size() ? m_children.At(index) : nullptr;
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
-    for (const auto& child : m_children) {
+    for (const auto& child : m_children.Items()) {
         if (child->m_name == name) {
             return child.get();
         }
@@ -55,25 +55,12 @@ std::string GameObject::Path() const {
 }
 
 std::size_t GameObject::SiblingIndex() const {
-    const auto& siblings = m_parent ? m_parent->m_children : m_engine.m_roots;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) {
-            return i;
-        }
-    }
-    return 0;
+    return (m_parent ? m_parent->m_children : m_engine.m_roots).IndexOf(this);
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = m_parent ? m_parent->m_children : m_engine.m_roots;
-    std::size_t from = SiblingIndex();
-    index = std::min(index, siblings.size() - 1);
-    if (from == index) {
-        return;
-    }
-    auto owned = std::move(siblings[from]);
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    ChildList& siblings = m_parent ? m_parent->m_children : m_engine.m_roots;
+    siblings.Move(siblings.IndexOf(this), std::min(index, siblings.Size() - 1));
 }
 
 void GameObject::SetActive(bool active) {
@@ -96,25 +83,37 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             }
             o->m_activeInHierarchy = now;
             changed.push_back(o);
-            for (auto& child : o->m_children) {
+            for (const auto& child : o->m_children.Items()) {
                 Run(child.get(), now, changed);
             }
         }
     };
     Walk::Run(this, parentActive, changed);
+    if (changed.empty()) {
+        return;
+    }
+    // Every object changed the same way. Handles, because a handler may tear the scene down under us.
+    const bool activating = m_activeInHierarchy;
+    std::vector<Handle> components;
     for (GameObject* o : changed) {
-        // Copy: a handler may add components.
-        std::vector<Component*> components;
-        components.reserve(o->m_components.size());
-        for (auto& c : o->m_components) {
-            components.push_back(c.get());
-        }
-        for (Component* c : components) {
-            if (o->m_activeInHierarchy) {
-                m_engine.NotifyEnable(c);
-            } else {
-                m_engine.NotifyDisable(c);
+        for (const auto& c : o->m_components) {
+            // Marked before any handler runs: one that turns this object back on must first see the rest
+            // of this deactivation through (their OnDisable), and only then the OnEnable.
+            if (!activating && c->m_enabledCalled) {
+                c->m_disablePending = true;
             }
+            components.push_back(c->GetHandle());
+        }
+    }
+    for (Handle h : components) {
+        auto* c = static_cast<Component*>(HandleRegistry::Resolve(h));
+        if (!c) {
+            continue;
+        }
+        if (activating) {
+            m_engine.NotifyEnable(c);
+        } else if (c->m_disablePending) {
+            m_engine.NotifyDisable(c);
         }
     }
 }
@@ -132,11 +131,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     float worldRot = m_transform.Rotation();
     auto owned = m_engine.DetachFromParent(this);
     m_parent = parent;
-    if (parent) {
-        parent->m_children.push_back(std::move(owned));
-    } else {
-        m_engine.m_roots.push_back(std::move(owned));
-    }
+    (parent ? parent->m_children : m_engine.m_roots).PushBack(std::move(owned));
     if (worldPositionStays) {
         m_transform.SetPosition(worldPos);
         m_transform.SetRotation(worldRot);

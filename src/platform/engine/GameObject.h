@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ChildList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
@@ -37,7 +38,7 @@ public:
     // Moves this object under `parent` (nullptr: a scene root). Keeps the local transform unless
     // `worldPositionStays`.
     void SetParent(GameObject* parent, bool worldPositionStays = false);
-    [[nodiscard]] std::size_t ChildCount() const { return m_children.size(); }
+    [[nodiscard]] std::size_t ChildCount() const { return m_children.Size(); }
     [[nodiscard]] GameObject* Child(std::size_t index) const;
     // First direct child of that name.
     [[nodiscard]] GameObject* FindChild(std::string_view name) const;
@@ -103,7 +104,7 @@ public:
         if (T* t = GetComponent<T>()) {
             return t;
         }
-        for (const auto& child : m_children) {
+        for (const auto& child : m_children.Items()) {
             if (T* t = child->GetComponentInChildren<T>(includeInactive)) {
                 return t;
             }
@@ -124,8 +125,9 @@ public:
     int SendMessage(std::string_view name, const MessageArg& arg = {});
 
 private:
-    friend class Engine;
+    friend class ChildList;
     friend class Component;
+    friend class Engine;
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -135,7 +137,7 @@ private:
         for (T* t : GetComponents<T>()) {
             out.push_back(t);
         }
-        for (const auto& child : m_children) {
+        for (const auto& child : m_children.Items()) {
             child->CollectInChildren<T>(out, includeInactive);
         }
     }
@@ -153,8 +155,9 @@ private:
     bool m_destroyRequested = false;
     bool m_constructing = false;  // inside an Instantiate: lifecycle calls wait for the whole tree
     std::uint64_t m_creationOrder = 0;
+    std::size_t m_slot = 0;  // place in the parent's (or the scene's) ChildList
     GameObject* m_parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> m_children;
+    ChildList m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Transform m_transform{*this};
 };

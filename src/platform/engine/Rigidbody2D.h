@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -12,6 +15,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Physics2D;
+
+    static constexpr std::size_t UNREGISTERED = std::numeric_limits<std::size_t>::max();
+    std::size_t m_physicsSlot = UNREGISTERED;  // place in the physics' body list
 };
 
 }  // namespace dg

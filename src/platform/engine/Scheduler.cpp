@@ -1,6 +1,7 @@
 #include "platform/engine/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dg {
 namespace {
@@ -75,19 +76,24 @@ bool Scheduler::IsInvoking(const EngineObject* owner, std::string_view name) con
                        [&](const auto& e) { return !e->cancelled && e->owner == h && e->name == name; });
 }
 
+Scheduler::Entry* Scheduler::Find(Id id) const {
+    // Entries are added in id order and only ever erased, so they stay sorted by id.
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id.value,
+                               [](const std::unique_ptr<Entry>& e, std::uint64_t v) { return e->id < v; });
+    return it != m_entries.end() && (*it)->id == id.value && !(*it)->cancelled ? it->get() : nullptr;
+}
+
 bool Scheduler::Cancel(Id id) {
-    for (auto& e : m_entries) {
-        if (e->id == id.value && !e->cancelled) {
-            e->cancelled = true;
-            return true;
-        }
+    Entry* e = Find(id);
+    if (!e) {
+        return false;
     }
-    return false;
+    e->cancelled = true;
+    return true;
 }
 
 bool Scheduler::IsPending(Id id) const {
-    return std::any_of(m_entries.begin(), m_entries.end(),
-                       [&](const auto& e) { return e->id == id.value && !e->cancelled; });
+    return Find(id) != nullptr;
 }
 
 std::size_t Scheduler::PendingCount() const {
@@ -95,38 +101,79 @@ std::size_t Scheduler::PendingCount() const {
         std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->cancelled; }));
 }
 
+bool Scheduler::IsDue(const Entry& e) const {
+    return e.due <= m_time.Now(e.clock) + DUE_EPSILON;
+}
+
+double Scheduler::FramePosition(const Entry& e) const {
+    // How far into this frame's span of its clock the call fell due (0 at the start, 1 at the end, below
+    // 0 when it was already due before the frame), rounded so that two calls meant for the same moment
+    // on both clocks are not told apart by rounding in the clock sums. A stopped clock's calls stand at
+    // the start of the frame.
+    const double span = m_time.Delta(e.clock);
+    if (!(span > 0.0)) {
+        return 0.0;
+    }
+    const double start = m_time.Now(e.clock) - span;
+    return std::round((e.due - start) / span * 1e6);
+}
+
 void Scheduler::RunDue() {
     DropDeadOwners();
     const std::uint64_t orderLimit = m_nextOrder;  // calls scheduled during this pass wait for the next one
-    std::vector<Entry*> due;
+    // One queue per clock, each by due time and then scheduling order; the two are merged by where in
+    // the frame their calls fall due, since raw times of different clocks say nothing about each other.
+    auto later = [](const Entry* a, const Entry* b) {
+        return a->due != b->due ? a->due > b->due : a->order > b->order;
+    };
+    std::vector<Entry*> queues[2];
     for (auto& e : m_entries) {
-        if (!e->cancelled && e->order < orderLimit && e->due <= m_time.Now(e->clock) + DUE_EPSILON) {
-            due.push_back(e.get());
+        if (!e->cancelled && e->order < orderLimit && IsDue(*e)) {
+            queues[e->clock == Clock::Scaled ? 0 : 1].push_back(e.get());
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) {
-        if (a->due != b->due) {
-            return a->due < b->due;
-        }
-        return a->order < b->order;
-    });
+    for (auto& q : queues) {
+        std::make_heap(q.begin(), q.end(), later);
+    }
     m_running = true;
-    for (Entry* e : due) {
+    while (!queues[0].empty() || !queues[1].empty()) {
+        std::size_t pick = queues[0].empty() ? 1 : 0;
+        if (!queues[0].empty() && !queues[1].empty()) {
+            const Entry* scaled = queues[0].front();
+            const Entry* real = queues[1].front();
+            const double ps = FramePosition(*scaled);
+            const double pr = FramePosition(*real);
+            pick = (pr < ps || (pr == ps && real->order < scaled->order)) ? 1 : 0;
+        }
+        auto& q = queues[pick];
+        std::pop_heap(q.begin(), q.end(), later);
+        Entry* e = q.back();
+        q.pop_back();
         // An earlier call of this pass may have cancelled this one or destroyed its owner's tree (the
         // destroy itself is deferred, so the owner is still alive and the call still runs, as it would
         // for any other code this frame).
         if (e->cancelled || (!e->owner.IsNull() && HandleRegistry::Resolve(e->owner) == nullptr)) {
             continue;
         }
-        if (e->repeating) {
-            e->due += e->interval > 0.0 ? e->interval : 0.0;
-            e->order = m_nextOrder++;
-            Fn fn = e->fn;  // the call may cancel its own entry
-            fn();
-        } else {
+        if (!e->repeating) {
             e->cancelled = true;
             Fn fn = std::move(e->fn);
             fn();
+            continue;
+        }
+        // A repeating call runs once for every interval its clock covered, each in its turn; one whose
+        // interval is 0 or too small to move its due time on runs once per pass.
+        const double next = e->due + e->interval;
+        const bool catchesUp = e->interval > 0.0 && next > e->due;
+        if (catchesUp) {
+            e->due = next;
+        }
+        e->order = m_nextOrder++;
+        Fn fn = e->fn;  // the call may cancel its own entry
+        fn();
+        if (catchesUp && !e->cancelled && IsDue(*e)) {
+            q.push_back(e);
+            std::push_heap(q.begin(), q.end(), later);
         }
     }
     m_running = false;

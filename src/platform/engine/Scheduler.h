@@ -15,10 +15,14 @@ namespace dg {
 class EngineObject;
 
 // Delayed calls, repeating calls and named invocations, each bound to the life of an owner object and
-// running on the clock its caller names. Due calls run once per frame, after the updates, ordered by due
-// time and then by the order they were scheduled. A delay of 0 runs at the next such pass, never inside
-// the call that scheduled it. Destroying the owner drops its calls without running them; deactivating it
-// does not.
+// running on the clock its caller names. Due calls run once per frame, after the updates, in the order
+// they fell due within the frame: on one clock by due time and then by the order they were scheduled;
+// across the two clocks by how far into the frame's span of its own clock each fell due (a scaled call
+// due a quarter into the frame runs before a real one due halfway, whatever the raw clock readings),
+// ties by scheduling order. A repeating call runs once for every interval its clock covered since it
+// last ran, each run in its turn among the others, so it never falls behind however short the interval
+// or long the frame. A delay of 0 runs at the next such pass, never inside the call that scheduled it.
+// Destroying the owner drops its calls without running them; deactivating it does not.
 class Scheduler {
 public:
     using Fn = std::function<void()>;
@@ -32,7 +36,8 @@ public:
     explicit Scheduler(const Time& time) : m_time(time) {}
 
     Id Schedule(const EngineObject* owner, double seconds, Clock clock, Fn fn);
-    // First call after `delay`, then every `interval` (an interval <= 0 repeats once per pass).
+    // First call after `delay`, then every `interval`: a frame that covers several intervals runs it that
+    // many times. An interval <= 0 (or too small to move the due time on) repeats once per pass.
     Id ScheduleRepeating(const EngineObject* owner, double delay, double interval, Clock clock, Fn fn);
     // A named invocation: another Invoke under the same owner and name runs too (as two calls);
     // CancelInvoke drops all of them.
@@ -66,6 +71,9 @@ private:
 
     Id Add(const EngineObject* owner, double delay, double interval, bool repeating, Clock clock,
            std::string name, Fn fn);
+    [[nodiscard]] Entry* Find(Id id) const;
+    [[nodiscard]] bool IsDue(const Entry& e) const;
+    [[nodiscard]] double FramePosition(const Entry& e) const;
 
     const Time& m_time;
     std::vector<std::unique_ptr<Entry>> m_entries;

@@ -109,19 +109,19 @@ bool TweenSystem::Kill(TweenId id, bool complete) {
     if (!e) {
         return false;
     }
-    if (!Alive(*e)) {
-        e->done = true;  // its target is gone: nothing to write, nobody to tell
-        return false;
-    }
-    if (complete) {
+    const bool alive = Alive(*e);
+    if (alive && complete) {
         Complete(static_cast<std::size_t>(e - m_entries.data()));
     } else {
+        // Stops where it stands (or its target is gone: nothing to write, nobody to tell).
         e->done = true;
     }
-    if (!m_advancing) {
+    // Swept once half the list is dead, not at every kill: killing a thousand tweens one by one stays
+    // linear.
+    if (!m_advancing && ++m_killedSinceSweep > m_entries.size() / 2) {
         EraseDone();
     }
-    return true;
+    return alive;
 }
 
 int TweenSystem::KillAll(const EngineObject* object, bool complete) {
@@ -225,6 +225,7 @@ void TweenSystem::Advance(const Time& time) {
 
 void TweenSystem::EraseDone() {
     std::erase_if(m_entries, [](const Entry& e) { return e.done; });
+    m_killedSinceSweep = 0;
 }
 
 }  // namespace dg

@@ -111,6 +111,7 @@ private:
     const Time& m_time;
     std::vector<Entry> m_entries;  // creation (= id) order
     std::uint64_t m_nextId = 1;
+    std::size_t m_killedSinceSweep = 0;
     bool m_advancing = false;
 };
 

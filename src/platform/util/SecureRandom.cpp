@@ -6,7 +6,7 @@
 
 namespace dg {
 
-bool SecureRandom::Ready() {
+bool SecureRandom::Available() {
     // sodium_init is safe to call again, but once is enough; a magic static keeps it to one thread.
     static const bool ready = sodium_init() >= 0;
     return ready;
@@ -16,7 +16,7 @@ std::optional<std::string> SecureRandom::Text(std::string_view alphabet, std::si
     if (length == 0) {
         return std::string();
     }
-    if (alphabet.empty() || alphabet.size() > std::numeric_limits<std::uint32_t>::max() || !Ready()) {
+    if (alphabet.empty() || alphabet.size() > std::numeric_limits<std::uint32_t>::max() || !Available()) {
         return std::nullopt;
     }
     std::string out;
@@ -29,7 +29,7 @@ std::optional<std::string> SecureRandom::Text(std::string_view alphabet, std::si
 }
 
 std::optional<std::uint32_t> SecureRandom::Uniform(std::uint32_t upperExclusive) {
-    if (upperExclusive == 0 || !Ready()) {
+    if (upperExclusive == 0 || !Available()) {
         return std::nullopt;
     }
     return randombytes_uniform(upperExclusive);

@@ -20,9 +20,8 @@ public:
     static std::optional<std::string> Text(std::string_view alphabet, std::size_t length);
     // Uniform in [0, upperExclusive); nullopt for an empty range (upperExclusive 0).
     static std::optional<std::uint32_t> Uniform(std::uint32_t upperExclusive);
-
-private:
-    static bool Ready();
+    // Starts the generator once; false when it cannot start. The game does not start without it.
+    static bool Available();
 };
 
 }  // namespace dg

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/tween/TransformTweens.h"
 
 namespace dg {
 namespace {
@@ -65,6 +68,165 @@ TEST(EngineLifecycle, WholeNewTreeAwakesBeforeAnyEnableOrStartIncludingInactiveO
     engine.Step(1.0 / 60.0);
     EXPECT_EQ(Only(log, "Start"), (std::vector<std::string>{"hidden.Start"}));
 }
+
+TEST(EngineLifecycle, WhatAnAwakeAddsToItsNewTreeJoinsTheBatchAndAWholeInstantiateComesBackReady) {
+    std::vector<std::string> log;
+    Engine engine;
+    // Adds a child with a component and a second component on its own object while the tree is being
+    // awoken, and instantiates a separate tree that its Awake then reads.
+    struct Grower : Recorder {
+        using Recorder::Recorder;
+        std::vector<std::string>* logRef = nullptr;
+        void Awake() override {
+            Recorder::Awake();
+            GameObject& self = GetGameObject();
+            GetEngine().CreateObject("Grown", &self)->AddComponent<Recorder>(*logRef, "grown");
+            self.AddComponent<Recorder>(*logRef, "added");
+            GetEngine().Instantiate(
+                [this](GameObject& root) { root.AddComponent<Recorder>(*logRef, "separate"); });
+            Note("instantiated");
+        }
+    };
+    engine.Instantiate([&](GameObject& root) {
+        auto* grower = root.AddComponent<Grower>(log, "root");
+        grower->logRef = &log;
+        engine.CreateObject("Child", &root)->AddComponent<Recorder>(log, "child");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"root.Awake", "separate.Awake", "separate.OnEnable",
+                                             "root.instantiated", "child.Awake", "grown.Awake", "added.Awake",
+                                             "root.OnEnable", "child.OnEnable", "grown.OnEnable",
+                                             "added.OnEnable"}));
+}
+
+TEST(EngineLifecycle, AnObjectTurnedBackOnWhileItIsBeingTurnedOffSeesTheDeactivationThrough) {
+    std::vector<std::string> log;
+    Engine engine;
+    struct Reviver : Recorder {
+        using Recorder::Recorder;
+        bool revived = false;
+        void OnDisable() override {
+            Recorder::OnDisable();
+            if (!revived) {
+                revived = true;
+                GetGameObject().SetActive(true);
+            }
+        }
+    };
+    GameObject* x = engine.CreateObject("X");
+    x->AddComponent<Reviver>(log, "first");
+    x->AddComponent<Recorder>(log, "second");
+    engine.CreateObject("Kid", x)->AddComponent<Recorder>(log, "kid");
+    log.clear();
+    x->SetActive(false);
+    EXPECT_TRUE(x->ActiveInHierarchy());
+    EXPECT_EQ(log, (std::vector<std::string>{"first.OnDisable", "first.OnEnable", "second.OnDisable",
+                                             "second.OnEnable", "kid.OnDisable", "kid.OnEnable"}));
+    log.clear();
+    x->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.OnDisable", "second.OnDisable", "kid.OnDisable"}));
+}
+
+// When a component created at each point of a frame first starts, steps and updates, in frames after
+// its creation frame. Frames of 0.02 s: one fixed step each.
+struct CreationCase {
+    const char* where;
+    int start;
+    int fixed;
+    int update;
+};
+
+class FirstFrames : public ::testing::TestWithParam<CreationCase> {};
+
+TEST_P(FirstFrames, ComponentsCreatedBeforeTheUpdatesRunThisFrameTheRestNextFrame) {
+    const CreationCase c = GetParam();
+    const std::string where = c.where;
+    Engine engine;
+    struct Probe : Component {
+        std::int64_t created = 0, start = -1, fixed = -1, update = -1;
+        std::int64_t Frame() const { return GetEngine().GetTime().FrameCount(); }
+        void Awake() override { created = Frame(); }
+        void Start() override { start = Frame(); }
+        void FixedUpdate() override {
+            if (fixed < 0) {
+                fixed = Frame();
+            }
+        }
+        void Update() override {
+            if (update < 0) {
+                update = Frame();
+            }
+        }
+    };
+    Ref<Probe> probe;
+    auto spawn = [&engine, &probe] { probe = engine.CreateObject("Probe")->AddComponent<Probe>(); };
+    // Runs `fn` once from the frame hook it names.
+    struct Hook : Component, IPressable {
+        std::string where;
+        std::function<void()> fn;
+        void Fire(const char* point) {
+            if (where == point && fn) {
+                std::exchange(fn, nullptr)();
+            }
+        }
+        void Start() override { Fire("start-in-fixed-step"); }
+        void FixedUpdate() override { Fire("fixed-update"); }
+        void Update() override { Fire("update"); }
+        void OnDestroy() override { Fire("on-destroy"); }
+        bool Press() override {
+            Fire("press");
+            return true;
+        }
+    };
+    engine.Step(0.02);
+    GameObject* hookObject = engine.CreateObject("Hook");
+    if (where == "start-in-fixed-step") {
+        engine.Queue().Post([&] {
+            auto* hook = engine.CreateObject("Late")->AddComponent<Hook>();
+            hook->where = where;
+            hook->fn = spawn;
+        });
+    } else {
+        auto* hook = hookObject->AddComponent<Hook>();
+        hook->where = where;
+        hook->fn = spawn;
+    }
+    engine.Step(0.02);  // the hook starts
+    if (where == "main-thread-task") {
+        engine.Queue().Post(spawn);
+    } else if (where == "asset-completion") {
+        engine.Assets().Register("Assets/Probe",
+                                 [&](GameObject& root) { probe = root.AddComponent<Probe>(); });
+        engine.Assets().InstantiateAsync(nullptr, "Assets/Probe", nullptr, {}, {});
+    } else if (where == "press") {
+        engine.GetInput().QueuePress("Hook");
+    } else if (where == "delayed-call") {
+        engine.GetScheduler().Schedule(hookObject, 0.0, Clock::Scaled, spawn);
+    } else if (where == "tween-completion") {
+        TransformTweens::LocalMoveX(hookObject->GetTransform(), 1.0f, 0.0, Clock::Scaled).OnComplete(spawn);
+    } else if (where == "on-destroy") {
+        engine.Destroy(hookObject);
+    }
+    for (int i = 0; i < 4; ++i) {
+        engine.Step(0.02);
+    }
+    ASSERT_TRUE(probe) << where;
+    EXPECT_EQ(probe->start - probe->created, c.start) << where;
+    EXPECT_EQ(probe->fixed - probe->created, c.fixed) << where;
+    EXPECT_EQ(probe->update - probe->created, c.update) << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CreationPoints, FirstFrames,
+    ::testing::Values(CreationCase{"main-thread-task", 0, 0, 0}, CreationCase{"asset-completion", 0, 0, 0},
+                      CreationCase{"fixed-update", 0, 1, 0}, CreationCase{"start-in-fixed-step", 0, 1, 0},
+                      CreationCase{"press", 1, 1, 1}, CreationCase{"update", 1, 1, 1},
+                      CreationCase{"delayed-call", 1, 1, 1}, CreationCase{"tween-completion", 1, 1, 1},
+                      CreationCase{"on-destroy", 1, 1, 1}),
+    [](const ::testing::TestParamInfo<CreationCase>& info) {
+        std::string name = info.param.where;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST(EngineLifecycle, UpdatesOnlyWhileActiveInHierarchyAndEnabled) {
     std::vector<std::string> log;  // outlives the engine, whose tear-down still logs

@@ -125,6 +125,20 @@ TEST_F(BattleEndScenario, AClearedStageWithTheDoublingRefused) {
     ExpectKillCounts(true);
 }
 
+TEST_F(BattleEndScenario, LeavingOverTheOfferStillHandsTheLootHome) {
+    Prepare();
+    ASSERT_EQ(Play("starter_main1.json", "clear_left_over_offer.scn"), 0) << out;
+    const int wepons = Number(out, "Wepon text=\"(\\d+)\"");
+    const int items = Number(out, "Item text=\"(\\d+)\"");
+    ASSERT_GT(wepons + items, 0) << out;
+    SaveFile& s = Saved();
+    EXPECT_TRUE(s.GetBool("KeyTmpData", false));
+    EXPECT_EQ(s.GetRecords<ST_GET_WPN_DATA>("KeyTmpData2").size(), static_cast<std::size_t>(wepons));
+    EXPECT_LE(s.GetIntList("KeyTmpData3").size(), static_cast<std::size_t>(items));
+    EXPECT_FALSE(s.HasKey("KeyDayliQuest2"));
+    ExpectKillCounts(true);
+}
+
 TEST_F(BattleEndScenario, AWipedPartyKeepsItsGoldAndRankExperienceAndNoLoot) {
     Prepare();
     ASSERT_EQ(Play("wipe_main55.json", "wipe.scn"), 0) << out;

@@ -15,9 +15,9 @@
 #include <sstream>
 #include <string>
 
-#include "battle/BattleRunFile.h"
-#include "battle/GameSceneBuilder.h"
-#include "battle/MainGameManager.h"
+#include "battle/controller/BattleRunFile.h"
+#include "battle/controller/GameSceneBuilder.h"
+#include "battle/controller/MainGameManager.h"
 #include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTrace.h"
-#include "battle/MainGameManager.h"
+#include "battle/controller/BattleTrace.h"
+#include "battle/controller/MainGameManager.h"
 #include "core/DropData.h"
 #include "core/ParameterManager.h"
 #include "platform/engine/Engine.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTrace.h"
-#include "battle/MainGameManager.h"
+#include "battle/controller/BattleTrace.h"
+#include "battle/controller/MainGameManager.h"
 #include "core/BonusDropData.h"
 #include "core/DropData.h"
 #include "platform/engine/Engine.h"

@@ -17,9 +17,8 @@ using Type = AnimatorController::ParameterType;
 // Frame deltas are sums of binary fractions that rarely land exactly on an event's time; an event due
 // at exactly the playhead must not wait a frame because of rounding in that sum.
 constexpr double EPS = 1e-9;
+// Both caps are part of the animator's contract, stated in Animator.h.
 constexpr int MAX_TRANSITIONS_PER_ADVANCE = 8;
-// Only a wild speed gets here (a clip of 0.01 s at speed 1000 in a long frame covers 10,000 loops);
-// it keeps such content from stalling the frame.
 constexpr double MAX_LOOPS_PER_ADVANCE = 65536.0;
 
 int Slot(const AnimatorController* controller, std::string_view name, Type type) {

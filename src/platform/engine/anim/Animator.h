@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,9 +27,12 @@ class AnimatorSystem;
 // loop's end fires the events at 1 and then those at 0 of the next loop. When a state is entered (the
 // controller's default state, Play, a transition) the events at its entry time (0 unless Play asked for
 // another) fire in the first advance after that, with the ones crossed after them. A non-looping state
-// stops at 1 and fires nothing more. Events go to the components of the animated object that are active
-// and enabled at that moment. When a handler destroys or deactivates the object, disables this animator,
-// calls Play or swaps the controller, the rest of that frame's events of the old state are not fired.
+// stops at 1 and fires nothing more. One advance plays at most 65,536 loops of a state; the rest of that
+// frame's time in the state is dropped, events and all. Only wild content gets there (a 0.01 s clip at
+// speed 1000 in a long frame covers 10,000 loops), and the cap keeps it from stalling the frame. Events go to
+// the components of the animated object that are active and enabled at that moment. When a handler destroys
+// or deactivates the object, disables this animator, calls Play or swaps the controller, the rest of that
+// frame's events of the old state are not fired.
 //
 // Transitions. Parameters are only read at transition points, never in the setters:
 //   - at the start of every advance, and when a state is entered inside an advance: the first match of
@@ -122,6 +127,11 @@ private:
     std::uint64_t m_serial = 0;   // bumped at every state entry, so an advance sees a Play from a handler
     bool m_pendingEntry = false;  // the entry-time events have not fired yet
     bool m_restartOnEnable = false;
+
+    // AnimatorSystem's bookkeeping: the place in its list, or waiting to join it after a pass.
+    static constexpr std::size_t UNREGISTERED = std::numeric_limits<std::size_t>::max();
+    std::size_t m_slot = UNREGISTERED;
+    bool m_joining = false;
 };
 
 }  // namespace dg

@@ -133,18 +133,18 @@ TEST_P(AttackSpeed, HitsFollowTheSpeedParameterAndScaledTime) {
     EXPECT_EQ(Count(*a.recorder->log, "ANM_Atk"), c.expectedHits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, AttackSpeed,
-                         ::testing::Values(SpeedCase{"spd1", 1.0f, 1.0f, 1.0f, 8, 1},
-                                           SpeedCase{"spd4", 4.0f, 1.0f, 1.0f, 8, 4},
-                                           SpeedCase{"spd4OneFrame", 4.0f, 1.0f, 1.0f, 1, 4},
-                                           SpeedCase{"spd4Scale4", 4.0f, 1.0f, 4.0f, 8, 16},
-                                           SpeedCase{"spd4Scale4OneFrame", 4.0f, 1.0f, 4.0f, 1, 16},
-                                           SpeedCase{"spd4HalfAnimatorSpeed", 4.0f, 0.5f, 1.0f, 8, 2},
-                                           SpeedCase{"spd0Holds", 0.0f, 1.0f, 1.0f, 8, 0},
-                                           SpeedCase{"negativeSpdHolds", -2.0f, 1.0f, 1.0f, 8, 0}),
-                         [](const ::testing::TestParamInfo<SpeedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, AttackSpeed,
+    ::testing::Values(SpeedCase{"spd1", 1.0f, 1.0f, 1.0f, 8, 1}, SpeedCase{"spd4", 4.0f, 1.0f, 1.0f, 8, 4},
+                      SpeedCase{"spd4OneFrame", 4.0f, 1.0f, 1.0f, 1, 4},
+                      SpeedCase{"spd4Scale4", 4.0f, 1.0f, 4.0f, 8, 16},
+                      SpeedCase{"spd4Scale4OneFrame", 4.0f, 1.0f, 4.0f, 1, 16},
+                      SpeedCase{"spd4HalfAnimatorSpeed", 4.0f, 0.5f, 1.0f, 8, 2},
+                      SpeedCase{"spd0Holds", 0.0f, 1.0f, 1.0f, 8, 0},
+                      SpeedCase{"negativeSpdHolds", -2.0f, 1.0f, 1.0f, 8, 0},
+                      // 100,000 loops in one frame: the cap plays 65,536 of them
+                      SpeedCase{"wildSpeedStopsAtTheLoopCap", 100000.0f, 1.0f, 1.0f, 1, 65536}),
+    [](const ::testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------------------------------ frozen
 

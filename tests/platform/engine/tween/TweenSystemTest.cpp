@@ -241,6 +241,35 @@ TEST_F(TweenSystemTest, KillAllWithCompletionRunsTheCallbacksInCreationOrder) {
     EXPECT_FLOAT_EQ(prop->value, 3.0f) << "each jumps to its end in order; the last one's stands";
 }
 
+TEST_F(TweenSystemTest, KillingThousandsOneByOneLeavesTheRestExactlyAsTheyWere) {
+    std::vector<FloatProp*> props;
+    std::vector<Tween> started;
+    for (int i = 0; i < 3000; ++i) {
+        props.push_back(object->AddComponent<FloatProp>());
+        started.push_back(TweenOf(props.back(), 1.0f, 1.0, Clock::Scaled).OnComplete([this, i] {
+            log.push_back(std::to_string(i));
+        }));
+    }
+    engine.Step(0.25);
+    // Every other one, then a few of those again, with completion on some of them.
+    for (std::size_t i = 0; i < started.size(); i += 2) {
+        EXPECT_TRUE(started[i].Kill(/*complete=*/i % 1000 == 0));
+    }
+    for (std::size_t i = 0; i < started.size(); i += 500) {
+        EXPECT_FALSE(started[i].Kill()) << "already killed";
+        EXPECT_TRUE(started[i + 1].IsActive());
+    }
+    EXPECT_EQ(tweens.ActiveCount(), 1500u);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "1000", "2000"}));
+    engine.RunFor(1.0, 0.25);
+    EXPECT_EQ(log.size(), 1503u);
+    EXPECT_FLOAT_EQ(props[1]->value, 1.0f);
+    EXPECT_FLOAT_EQ(props[1000]->value, 1.0f) << "killed with completion";
+    EXPECT_FLOAT_EQ(props[2]->value, props[4]->value) << "killed ones stay where they stood";
+    EXPECT_GT(props[2]->value, 0.0f);
+    EXPECT_LT(props[2]->value, 1.0f);
+}
+
 // --- several tweens, clocks, life ---
 
 TEST_F(TweenSystemTest, TwoTweensOnOneTargetBothRunAndTheLaterStartedWinsASharedProperty) {

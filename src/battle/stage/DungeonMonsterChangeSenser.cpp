@@ -1,0 +1,20 @@
+#include "battle/stage/DungeonMonsterChangeSenser.h"
+
+#include "battle/controller/MainGameManager.h"
+#include "battle/stage/StageManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace dg {
+
+void DungeonMonsterChangeSenser::OnTriggerEnter2D(BoxCollider2D& /*other*/) {
+    StageManager* mng = m_Mng.Get();
+    if (m_Hit || mng == nullptr) {
+        return;
+    }
+    m_Hit = true;
+    mng->PUB_ChangeMonster(m_id, m_Ijyou, m_IjyouType, m_Mes);
+    GetGameObject().SetActive(false);
+}
+
+}  // namespace dg
