@@ -13,9 +13,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
 #include "collections/WeponListWindow.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "core/Common.h"
 #include "core/master/MasterStore.h"
 #include "core/records/CharcterData.h"
