@@ -1,7 +1,8 @@
 #include "collections/BoxWindowsBuilder.h"
 
-#include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
+#include "collections/characters/CharcterBoxBuilder.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "collections/weapons/WeponBoxBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "hub/home/RadyManager.h"
@@ -37,6 +38,7 @@ BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManage
         UIBuilder::AddText(*potions, "Luck", {-100.0f, 0.0f, 180.0f, 60.0f}, "", 32);
     built.charList->m_SPPotionNumText =
         UIBuilder::AddText(*potions, "SPLuck", {100.0f, 0.0f, 180.0f, 60.0f}, "", 32);
+    CharcterBoxBuilder::Build(*built.charWindow, *built.charList);
     built.weponList = CountedBox<WeponListWindow>(parent, "WeponListWind", mng, built.weponWindow);
     WeponBoxBuilder::Build(*built.weponWindow, *built.weponList);
     built.itemList = CountedBox<ItemListWindow>(parent, "ItemListWind", mng, built.itemWindow);

@@ -6,8 +6,8 @@
 #include "activities/dungeon/DungeonWindow.h"
 #include "activities/dungeon/DungeonWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
-#include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
 #include "hub/daily/DailyWindowsBuilder.h"
@@ -29,6 +29,32 @@ void HomeScene::Build(Engine& engine) {
 
     const BoxWindowsBuilder::Built boxes = BoxWindowsBuilder::Build(*home.windows, mng);
     mng.m_CharListWind = boxes.charList;
+    mng.m_CharListEpic = boxes.charList;
+    backKey.m_CharcterListWindow = boxes.charList;
+    backKey.m_DetailCloseBtn = boxes.charList->m_DetailCloseBtn;
+    backKey.m_GouseiCloseBtn = boxes.charList->m_GouseiCloseBtn;
+    backKey.m_BoxFullAllReleaseBtn = boxes.charList->m_FullReleasBtn;
+    backKey.m_PartyDetailWind = boxes.charList->m_DetailWind;
+    backKey.m_PartyEpicChangeWind = boxes.charList->m_EpicChangeWind;
+    backKey.m_PartyCheckSellWind = boxes.charList->m_SellCheckWind;
+    backKey.m_PartyDetailCheckSellWind = boxes.charList->m_AllSellCheckWind;
+    backKey.m_PartyDetailLVMAXWind = boxes.charList->m_MaxLVCheckWind;
+    backKey.m_PartySelectWind = boxes.charList->m_SelectWind;
+    backKey.m_PartySortWind = boxes.charList->m_SortWind;
+    backKey.m_PartyCheckGouseiWind = boxes.charList->m_GouseiCheckWind;
+    backKey.m_PartyGouseiResultWind = boxes.charList->m_GouseiResultWind;
+    backKey.m_PartyLucUpWinds = {boxes.charList->m_PotionCheckWind, boxes.charList->m_PotionWind,
+                                 boxes.charList->m_LucUpWind};
+    // The hub's box button.
+    if (GameObject* menu =
+            home.windows->Parent() != nullptr ? home.windows->Parent()->Find("Menu") : nullptr) {
+        Button* open = UIBuilder::AddButton(*menu, "CharBoxBtn", {150.0f, 50.0f, 200.0f, 100.0f}, "BOX");
+        open->OnClick().AddListener([wind = Ref<UIWindow>(boxes.charWindow)] {
+            if (UIWindow* w = wind.Get()) {
+                w->TurnOn();
+            }
+        });
+    }
     mng.m_WeponListWind = boxes.weponList;
     mng.m_WeponListEpic = boxes.weponList;
     boxes.weponList->m_RenkinMng = std::make_shared<RenkinRecipeTable>();

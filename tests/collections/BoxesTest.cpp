@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "collections/CharcterListWindow.h"
 #include "collections/ItemListWindow.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/ParameterManager.h"
 #include "core/master/MasterStore.h"
@@ -96,17 +96,17 @@ TEST_F(Boxes, AddedCharactersGetIdentifiersNoOtherHasAndTheWholeBoxIsSaved) {
     chars->PUB_AddChar({{3, 2, false}, {2, 1, false}, {1, 0, false}}, true);
     ASSERT_EQ(chars->PUB_GetBoxNum(), 5);
     std::set<std::string> ids;
-    for (const CharcterDataPtr& c : chars->m_MasterData) {
+    for (const CharcterDataPtr& c : chars->Master()) {
         ids.insert(c->m_ID);
         EXPECT_EQ(c->m_ID.size(), 4u);
     }
     EXPECT_EQ(ids.size(), 5u);
-    EXPECT_EQ(chars->m_MasterData[2]->m_Mult, 5);
-    EXPECT_EQ(chars->m_MasterData[4]->m_Mult, 1);
+    EXPECT_EQ(chars->Master()[2]->m_Mult, 5);
+    EXPECT_EQ(chars->Master()[4]->m_Mult, 1);
     const std::vector<CharcterData> saved = Save().GetRecords<CharcterData>("KeyChar");
     ASSERT_EQ(saved.size(), 5u);
     for (std::size_t i = 0; i < saved.size(); ++i) {
-        EXPECT_EQ(saved[i], *chars->m_MasterData[i]);
+        EXPECT_EQ(saved[i], *chars->Master()[i]);
     }
     EXPECT_EQ(TextOf(chars->m_ListNumText), "5 / 100");
 
@@ -115,13 +115,13 @@ TEST_F(Boxes, AddedCharactersGetIdentifiersNoOtherHasAndTheWholeBoxIsSaved) {
     again->m_RadyMng = mng;
     again->PUB_Init();
     ASSERT_EQ(again->PUB_GetBoxNum(), 5);
-    EXPECT_EQ(again->m_MasterData[3]->m_ID, chars->m_MasterData[3]->m_ID);
+    EXPECT_EQ(again->Master()[3]->m_ID, chars->Master()[3]->m_ID);
 }
 
 TEST_F(Boxes, ALookUpGivesTheBoxsOwnRecordAndNullFindsNone) {
     chars->PUB_AddChar({{0, 4, false}}, false);
-    const std::string id = chars->m_MasterData[0]->m_ID;
-    EXPECT_EQ(chars->PUB_GetCharData(id), chars->m_MasterData[0]);
+    const std::string id = chars->Master()[0]->m_ID;
+    EXPECT_EQ(chars->PUB_GetCharData(id), chars->Master()[0]);
     EXPECT_EQ(chars->PUB_GetCharData("null"), nullptr);
     EXPECT_EQ(chars->PUB_GetCharData("none"), nullptr);
     wepons->PUB_Add({{2, 3, 7}});
@@ -138,7 +138,11 @@ TEST_F(Boxes, TheFirstPartyTakesAtMostFourAndEmptiesItsLastPlaceWhenTheBoxIsShor
     };
     for (const Case& c : {Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{6, 4}}) {
         SCOPED_TRACE(c.owned);
-        chars->m_MasterData.clear();
+        // A box of its own for each case, empty.
+        Save().SetRecords("KeyChar", std::vector<CharcterData>{});
+        chars = engine.CreateObject("Case")->AddComponent<CharcterListWindow>();
+        chars->m_RadyMng = mng;
+        chars->PUB_Init();
         mng->m_PartyIds = mng->m_EmptyPartyIds;
         mng->m_PartyIds[0][2] = "kept";
         mng->m_PartyIds[0][3] = "kept";
@@ -146,8 +150,8 @@ TEST_F(Boxes, TheFirstPartyTakesAtMostFourAndEmptiesItsLastPlaceWhenTheBoxIsShor
         chars->PUB_FirstPartyIn();
         for (int j = 0; j < 4; ++j) {
             if (j < c.placed) {
-                EXPECT_EQ(mng->m_PartyIds[0][j], chars->m_MasterData[j]->m_ID) << j;
-                EXPECT_EQ(mng->m_PartyDatas[0][j], chars->m_MasterData[j]) << j;
+                EXPECT_EQ(mng->m_PartyIds[0][j], chars->Master()[j]->m_ID) << j;
+                EXPECT_EQ(mng->m_PartyDatas[0][j], chars->Master()[j]) << j;
             }
         }
         if (c.owned < 4) {
@@ -157,16 +161,16 @@ TEST_F(Boxes, TheFirstPartyTakesAtMostFourAndEmptiesItsLastPlaceWhenTheBoxIsShor
             EXPECT_EQ(mng->m_PartyIds[0][2], "kept");
         }
         for (int i = 0; i < c.owned; ++i) {
-            EXPECT_EQ(chars->m_MasterData[i]->m_SlotUse1, i < c.placed) << i;
+            EXPECT_EQ(chars->Master()[i]->m_SlotUse1, i < c.placed) << i;
         }
         EXPECT_EQ(Save().GetRecords<CharcterData>("KeyChar")[0].m_SlotUse1, true);
-        EXPECT_EQ(Save().GetStringGrid("KeyParty", {})[0][0], chars->m_MasterData[0]->m_ID);
+        EXPECT_EQ(Save().GetStringGrid("KeyParty", {})[0][0], chars->Master()[0]->m_ID);
     }
 }
 
 TEST_F(Boxes, TheMembershipRepairClearsEveryMarkAndSaves) {
     chars->PUB_AddChar({{0, 4, false}, {0, 5, false}}, false);
-    for (const CharcterDataPtr& c : chars->m_MasterData) {
+    for (const CharcterDataPtr& c : chars->Master()) {
         c->m_SlotUse1 = c->m_SlotUse3 = c->m_SlotUse5 = true;
     }
     chars->PUB_ResetBugUseSlot();

@@ -59,5 +59,20 @@ TEST_F(HomeScenario, AFreshFolderReachesHomeWithTheStartersThenRelaunchesAndCome
     EXPECT_LT(hours, 24.1);
 }
 
+TEST_F(HomeScenario, TheStartersBoxIsSortedFilteredAndItsWarriorLevelledLockedAndKeptFromSale) {
+    // The first visit reads the tutorial, so the relaunch finds the hub unmasked; the login prize of
+    // that visit varies with the card, so the level-ups are counted from a set wallet.
+    Passes("daily_first_visit.scn");
+    ASSERT_TRUE(SaveFile(SavePath()).SetInt("KeyGold", 100));
+    Passes("home_char_box.scn");
+    SaveFile save(SavePath());
+    const std::vector<CharcterData> box = save.GetRecords<CharcterData>("KeyChar");
+    ASSERT_EQ(box.size(), 3u);
+    EXPECT_EQ(box[0].m_LV, 3);
+    EXPECT_TRUE(box[0].m_Lock);
+    EXPECT_TRUE(box[0].m_SlotUse1);
+    EXPECT_EQ(save.GetInt("KeyGold", 0), 42);
+}
+
 }  // namespace
 }  // namespace dg

@@ -88,6 +88,13 @@ RadyBackkeyManager::Outcome RadyBackkeyManager::Route() {
         }
         return Outcome::Acted;
     }
+    // The character box's luck windows sit over its detail and close before it.
+    for (const Ref<UIWindow>& w : m_PartyLucUpWinds) {
+        if (IsOpen(w)) {
+            w->TurnOff();
+            return Outcome::Acted;
+        }
+    }
     if (CloseFirst({&m_InfoWind, &m_ReviewWind}) ||
         CloseFirst({&m_AllListCharDetailWind, &m_AllListMonsterDetailWind, &m_AllListWeponDetailWind,
                     &m_AllListWind}) ||

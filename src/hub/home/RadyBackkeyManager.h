@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <initializer_list>
 
 #include "hub/ports/ICharcterListButtons.h"
@@ -52,6 +54,9 @@ public:
     Ref<UIWindow> m_PartySelectWind, m_PartySortWind, m_PartyDetailCheckSellWind, m_PartyDetailLVMAXWind,
         m_PartyDetailWind, m_PartyCheckSellWind, m_PartyEpicChangeWind, m_PartyCheckGouseiWind;
     Ref<UIWindow> m_PartyGouseiResultWind;
+    // The luck-up, luck-potion and stat-potion windows with their confirmations, innermost first: they
+    // sit over the box and close before it, or a later yes would act on the emptied selection.
+    std::vector<Ref<UIWindow>> m_PartyLucUpWinds;
     Ref<UIWindow> m_PartyWind;
     Ref<GameObject> m_BoxFullAllReleaseBtn, m_DetailCloseBtn, m_GouseiCloseBtn;
     Ref<UIWindow> m_GuildUpdateWind;
