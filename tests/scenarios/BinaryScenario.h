@@ -42,7 +42,8 @@ protected:
         return {WEXITSTATUS(status), text.str()};
     }
     Run Script(const std::string& name) {
-        return Binary("--headless --data-dir " + DataDir().string() + " --script " +
+        // A fixed seed: the game stream draws the login card and the loot, and a scenario must replay.
+        return Binary("--headless --seed 1 --data-dir " + DataDir().string() + " --script " +
                       std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts/" + name);
     }
     Run Operator(const std::string& command) {

@@ -42,8 +42,8 @@ protected:
             path = (m_dir / (device + "_" + script)).string();
             std::ofstream(path) << body;
         }
-        return Binary("--headless --data-dir " + Folder(device).string() + " --backend-db " + BackendDb() +
-                      " --script " + path);
+        return Binary("--headless --seed 1 --data-dir " + Folder(device).string() + " --backend-db " +
+                      BackendDb() + " --script " + path);
     }
     static void Passed(const Run& run) {
         ASSERT_EQ(run.code, 0) << run.out;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "activities/dungeon/DungeonWindow.h"
-#include "collections/CharcterListWindow.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "core/DropData.h"
 #include "core/DungeonData.h"
 #include "core/master/MasterStore.h"
@@ -38,7 +38,7 @@ protected:
     // A fourth member (another job than the starters') in place 3.
     void FillParty() {
         Box().PUB_AddChar({{1, 0, false}}, false);
-        Mng().PUB_FirstSetParty(Box().m_MasterData.back(), 3);
+        Mng().PUB_FirstSetParty(Box().Master().back(), 3);
     }
 };
 

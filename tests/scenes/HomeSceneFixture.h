@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "collections/CharcterListWindow.h"
+#include "collections/characters/CharcterListWindow.h"
 #include "core/DropData.h"
 #include "core/DungeonData.h"
 #include "core/master/MasterStore.h"
