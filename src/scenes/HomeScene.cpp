@@ -7,6 +7,8 @@
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
+#include "online/guild/GuildUpdateWindow.h"
+#include "online/guild/GuildWindowBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -25,6 +27,10 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
     backKey.m_ItemWind = boxes.itemWindow;
+
+    const GuildWindowBuilder::Built guild = GuildWindowBuilder::Build(*home.windows, mng);
+    mng.m_GuildUpdateWind = guild.guild;
+    backKey.m_GuildUpdateWind = guild.window;
 }
 
 void HomeScene::Register(Engine& engine) {
