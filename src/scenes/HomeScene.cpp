@@ -9,6 +9,8 @@
 #include "hub/home/RadySceneBuilder.h"
 #include "online/guild/GuildUpdateWindow.h"
 #include "online/guild/GuildWindowBuilder.h"
+#include "online/presents/PrezentWindow.h"
+#include "online/presents/PrezentWindowBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -31,6 +33,10 @@ void HomeScene::Build(Engine& engine) {
     const GuildWindowBuilder::Built guild = GuildWindowBuilder::Build(*home.windows, mng);
     mng.m_GuildUpdateWind = guild.guild;
     backKey.m_GuildUpdateWind = guild.window;
+
+    const PrezentWindowBuilder::Built prezent = PrezentWindowBuilder::Build(*home.windows, mng);
+    mng.m_PrezentWind = prezent.prezent;
+    backKey.m_PrezentWind = prezent.window;
 }
 
 void HomeScene::Register(Engine& engine) {
