@@ -50,5 +50,10 @@ TEST_F(HomeScenario, AFreshFolderReachesHomeWithTheStartersThenRelaunchesAndCome
     EXPECT_LT(hours, 24.1);
 }
 
+TEST_F(HomeScenario, TheGuildIsRenamedForFiveGems) {
+    Passes("home_first_visit.scn");
+    Passes("home_guild_rename.scn");
+}
+
 }  // namespace
 }  // namespace dg
