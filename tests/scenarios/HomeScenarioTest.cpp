@@ -55,5 +55,15 @@ TEST_F(HomeScenario, TheGuildIsRenamedForFiveGems) {
     Passes("home_guild_rename.scn");
 }
 
+TEST_F(HomeScenario, APresentFromTheOperatorIsReceivedOnceAndGoneNextStart) {
+    Passes("home_first_visit.scn");
+    const Run granted = Operator("item-grant " + Account() + " Jem25 25 --name プレゼント");
+    ASSERT_EQ(granted.code, 0) << granted.out;
+    Passes("home_present.scn");
+    Passes("home_present_gone.scn");
+    const Run left = Operator("item-list " + Account());
+    EXPECT_EQ(left.out.find("Jem25"), std::string::npos) << left.out;
+}
+
 }  // namespace
 }  // namespace dg
