@@ -14,6 +14,12 @@
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
+#include "hub/ui/HubWindows.h"
+#include "online/guild/GuildUpdateWindow.h"
+#include "online/guild/GuildWindowBuilder.h"
+#include "online/presents/PrezentWindow.h"
+#include "online/presents/PrezentWindowBuilder.h"
+#include "online/review/ReviewWindow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -81,6 +87,21 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_DungeonWindow = dungeon;
 
     DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());
+
+    const GuildWindowBuilder::Built guild = GuildWindowBuilder::Build(*home.windows, mng);
+    mng.m_GuildUpdateWind = guild.guild;
+    backKey.m_GuildUpdateWind = guild.window;
+
+    const PrezentWindowBuilder::Built prezent = PrezentWindowBuilder::Build(*home.windows, mng);
+    mng.m_PrezentWind = prezent.prezent;
+    backKey.m_PrezentWind = prezent.window;
+
+    if (UIWindow* review = mng.m_ReviewWind.Get()) {
+        auto* invite = review->GetGameObject().AddComponent<ReviewWindow>();
+        UIBuilder::AddButton(review->GetGameObject(), "ReviewBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, invite,
+                             "BTN_ReviewOn");
+        HubWindows::CloseButton(*review, nullptr, "あとで", 200.0f);
+    }
 }
 
 void HomeScene::Register(Engine& engine) {

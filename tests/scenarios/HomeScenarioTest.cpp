@@ -74,5 +74,23 @@ TEST_F(HomeScenario, TheStartersBoxIsSortedFilteredAndItsWarriorLevelledLockedAn
     EXPECT_EQ(save.GetInt("KeyGold", 0), 42);
 }
 
+TEST_F(HomeScenario, TheGuildIsRenamedForFiveGems) {
+    Passes("daily_first_visit.scn");
+    // The first visit's login prize varies with the card; the rename is counted from the starting gems.
+    ASSERT_TRUE(SaveFile(SavePath()).SetInt("KeyJemCoin", 5));
+    Passes("home_guild_rename.scn");
+}
+
+TEST_F(HomeScenario, APresentFromTheOperatorIsReceivedOnceAndGoneNextStart) {
+    Passes("daily_first_visit.scn");
+    ASSERT_TRUE(SaveFile(SavePath()).SetInt("KeyJemCoin", 5));
+    const Run granted = Operator("item-grant " + Account() + " Jem25 25 --name プレゼント");
+    ASSERT_EQ(granted.code, 0) << granted.out;
+    Passes("home_present.scn");
+    Passes("home_present_gone.scn");
+    const Run left = Operator("item-list " + Account());
+    EXPECT_EQ(left.out.find("Jem25"), std::string::npos) << left.out;
+}
+
 }  // namespace
 }  // namespace dg
