@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/BattleRunFile.h"
+#include "battle/controller/BattleRunFile.h"
 #include "core/DungeonData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
