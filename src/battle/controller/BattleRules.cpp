@@ -1,6 +1,7 @@
 #include "battle/controller/BattleRules.h"
 
 #include "core/Common.h"
+#include "core/content/StageCatalog.h"
 #include "core/enums/EN_DUNGEON_MODE.h"
 #include "core/enums/EN_DUNGEON_RULE.h"
 #include "core/enums/EN_MAIN_MAP.h"
@@ -25,15 +26,7 @@ constexpr int R(EN_DUNGEON_RULE r) {
 }  // namespace
 
 const std::array<std::string, 6>& BattleRules::StageAddres() {
-    static const std::array<std::string, 6> prefixes = {
-        "Assets/98_Prefab/Stage/01_Main",
-        "Assets/98_Prefab/Stage/02_Event/ST",
-        "Assets/98_Prefab/Stage/03_Mugen/ST",
-        "Assets/98_Prefab/Stage/04_Big/ST",
-        "",
-        "Assets/98_Prefab/Stage/06_Labo/ST",
-    };
-    return prefixes;
+    return StageCatalog::StageAddres();
 }
 
 const std::string& BattleRules::SkyAddres() {
@@ -42,21 +35,8 @@ const std::string& BattleRules::SkyAddres() {
 }
 
 std::string BattleRules::StageKey(const RunInputs& run, const std::array<std::string, 6>& prefixes) {
-    // Wide: an index at the int limit names a stage past it, which then fails to load, and does not wrap.
-    const auto n = [](int idx) { return std::to_string(static_cast<long long>(idx) + 1) + ".prefab"; };
-    switch (run.m_Dungeon) {
-        case MAIN:
-            return prefixes[MAIN] + "/" + std::to_string(run.m_World) + "/ST" + n(run.m_BigStageIdx);
-        case EVENT:
-        case MUGEN:
-        case WORLD:
-            return prefixes[static_cast<std::size_t>(run.m_Dungeon)] + n(run.m_StageIdx);
-        case BIG:
-        case LABO:
-            return prefixes[static_cast<std::size_t>(run.m_Dungeon)] + n(run.m_BigStageIdx);
-        default:
-            return {};
-    }
+    // One key rule for the battle and the content check, which looks every launch up by it.
+    return StageCatalog::StageKey(run.m_Dungeon, run.m_StageIdx, run.m_BigStageIdx, run.m_World, prefixes);
 }
 
 int BattleRules::SkyEntry(const RunInputs& run) {

@@ -75,7 +75,7 @@ const StageCatalog::Stage* StageCatalog::Find(const std::string& key) const {
     return it == stages.end() ? nullptr : &*it;
 }
 
-std::string StageCatalog::StageKey(int mode, int stageIdx, int bigStageIdx, int world) {
+const std::array<std::string, 6>& StageCatalog::StageAddres() {
     // The address of each mode's stages, in EN_DUNGEON_MODE order; the world mode is never launched.
     static const std::array<std::string, 6> prefixes = {
         "Assets/98_Prefab/Stage/01_Main",
@@ -85,6 +85,11 @@ std::string StageCatalog::StageKey(int mode, int stageIdx, int bigStageIdx, int 
         "",
         "Assets/98_Prefab/Stage/06_Labo/ST",
     };
+    return prefixes;
+}
+
+std::string StageCatalog::StageKey(int mode, int stageIdx, int bigStageIdx, int world,
+                                   const std::array<std::string, 6>& prefixes) {
     // Widened so that no index a file can hold overflows on the way to its number.
     const auto n = [](int idx) { return std::to_string(static_cast<long long>(idx) + 1) + ".prefab"; };
     switch (mode) {
@@ -92,6 +97,7 @@ std::string StageCatalog::StageKey(int mode, int stageIdx, int bigStageIdx, int 
             return prefixes[0] + "/" + std::to_string(world) + "/ST" + n(bigStageIdx);
         case 1:
         case 2:
+        case 4:
             return prefixes[static_cast<size_t>(mode)] + n(stageIdx);
         case 3:
         case 5:

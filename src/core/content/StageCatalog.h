@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ public:
     // The stage key a run loads, from the run's mode (EN_DUNGEON_MODE), dungeon index, stage layout
     // and world; empty for a mode that has no stages. Main stages are numbered per world by layout,
     // big and laboratory stages by layout, the others by dungeon index.
-    static std::string StageKey(int mode, int stageIdx, int bigStageIdx, int world);
+    // The battle loads its stage by this same key.
+    static std::string StageKey(int mode, int stageIdx, int bigStageIdx, int world,
+                                const std::array<std::string, 6>& prefixes = StageAddres());
+    static const std::array<std::string, 6>& StageAddres();
 
     std::vector<Stage> stages;
 };
