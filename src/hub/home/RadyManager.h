@@ -186,7 +186,7 @@ public:
     ItemDataPtr PUB_GetRenkinRecipItem(int id, int SelectId, int item);
     void PUB_RenkinStart(const std::vector<std::string>& item_id);
     void PUB_RenkinResult(const std::vector<ST_GET_WPN_DATA>& get);
-    void PUB_RenkinEnd();
+    void PUB_RenkinEnd(int SelectId);
     void PUB_FirstTutorialHide();
     void PUB_NextEvent();
 

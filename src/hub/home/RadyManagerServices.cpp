@@ -266,9 +266,9 @@ void RadyManager::PUB_RenkinResult(const std::vector<ST_GET_WPN_DATA>& get) {
     PUB_AddWepon(get);
 }
 
-void RadyManager::PUB_RenkinEnd() {
+void RadyManager::PUB_RenkinEnd(int SelectId) {
     if (IItemRenkinSelect* box = m_ItemListRenkin.Get()) {
-        box->PUB_RenkinEnd();
+        box->PUB_RenkinEnd(SelectId);
     }
 }
 

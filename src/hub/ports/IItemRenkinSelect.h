@@ -17,7 +17,9 @@ public:
     virtual void PUB_SelectRenkinModeOpen(int id, int SelectId, bool AllSelecMode) = 0;
     // Parameters in the box's order: item kind, cauldron, material slot.
     virtual ItemDataPtr PUB_GetRenkinRecipItem(int item, int SelectId, int id) = 0;
-    virtual void PUB_RenkinEnd() = 0;
+    // Releases what the box holds for cauldron SelectId; a release naming another cauldron than the
+    // one the box remembers releases nothing.
+    virtual void PUB_RenkinEnd(int SelectId) = 0;
 };
 
 }  // namespace dg

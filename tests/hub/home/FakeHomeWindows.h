@@ -165,7 +165,9 @@ public:
             " " + std::to_string(id));
         return nullptr;
     }
-    void PUB_RenkinEnd() override { Log("ItemListWindow.PUB_RenkinEnd"); }
+    void PUB_RenkinEnd(int SelectId) override {
+        Log("ItemListWindow.PUB_RenkinEnd " + std::to_string(SelectId));
+    }
 };
 
 class FakePartyDetail : public FakeWindow, public IPartyDetailWindow {
