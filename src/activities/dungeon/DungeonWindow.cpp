@@ -239,21 +239,17 @@ void DungeonWindow::BTN_Close() {
             return;
         }
         case 2:
-            m_OpenMode = 0;
-            W::TurnOff(m_EventWind);
-            return;
         case 3:
-            m_OpenMode = 0;
-            W::TurnOff(m_MugenWind);
-            return;
         case 4:
+        case 6: {
+            const Ref<UIWindow>& mode = m_OpenMode == 2   ? m_EventWind
+                                        : m_OpenMode == 3 ? m_MugenWind
+                                        : m_OpenMode == 4 ? m_BigWind
+                                                          : m_LaboWind;
             m_OpenMode = 0;
-            W::TurnOff(m_BigWind);
+            W::TurnOff(mode);
             return;
-        case 6:
-            m_OpenMode = 0;
-            W::TurnOff(m_LaboWind);
-            return;
+        }
         default:
             return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,16 @@ private:
     [[nodiscard]] bool PartyOk(DungeonPartyRule::Launch launch, int rule) const;
     // The stamina test; false when the launch ends here.
     [[nodiscard]] bool StaminaOk(int cost) const;
+    // What a launch reads of its dungeon's row.
+    struct Row {
+        int rule;
+        int monsterIdx;
+        int stageIdx;
+    };
+    // The launches of a dungeon row at m_DnIdx: a full party, the rule's tests, the stamina, the
+    // hand-over; without weapons for the rule that says so when weaponRule.
+    void LaunchRow(DungeonPartyRule::Launch launch, int mode, int count, bool weaponRule,
+                   const std::function<Row(std::size_t)>& row);
     // Writes the run in DungeonData and hands over to the home controller.
     void HandOver(int mode, int rule, int monsterIdx, int stageIdx, int cost, bool noWepon) const;
     void OpenCheck(UIWindow* window, Text* name, Text* ruleText, int id, int mode, int rule);

@@ -1,6 +1,7 @@
 // From a chosen dungeon to the battle: the check windows, the six launches with their party and
 // stamina tests and the hand-over, and the replay of the last run.
 
+#include <functional>
 #include <string>
 
 #include "activities/dungeon/DungeonWidgets.h"
@@ -129,29 +130,30 @@ void DungeonWindow::HandOver(int mode, int rule, int monsterIdx, int stageIdx, i
     m_RadyMng->PUB_RadyPartyData(cost, noWepon);
 }
 
-void DungeonWindow::BTN_MainEXPlay() {
-    if (!InRange(m_DnIdx, MAIN_NUM) || !PartyFull()) {
+void DungeonWindow::LaunchRow(Launch launch, int mode, int count, bool weaponRule,
+                              const std::function<Row(std::size_t)>& row) {
+    if (!InRange(m_DnIdx, count) || !PartyFull()) {
         return;
     }
     const auto i = static_cast<std::size_t>(m_DnIdx);
-    const int rule = m_Tables.m_MainDnjeonRule[i];
-    const int cost = m_Tables.m_Stamina[i][MODE_MAIN];
-    if (PartyOk(Launch::Main, rule) && StaminaOk(cost)) {
-        HandOver(MODE_MAIN, rule, m_Tables.m_MainDungeonMonsterIdx[i], m_Tables.m_MainDungeonStageIdx[i],
-                 cost, rule == RULE_NO_WEPON);
+    const Row r = row(i);
+    const int cost = m_Tables.m_Stamina[i][static_cast<std::size_t>(mode)];
+    if (PartyOk(launch, r.rule) && StaminaOk(cost)) {
+        HandOver(mode, r.rule, r.monsterIdx, r.stageIdx, cost, weaponRule && r.rule == RULE_NO_WEPON);
     }
 }
 
+void DungeonWindow::BTN_MainEXPlay() {
+    LaunchRow(Launch::Main, MODE_MAIN, MAIN_NUM, true, [this](std::size_t i) {
+        return Row{m_Tables.m_MainDnjeonRule[i], m_Tables.m_MainDungeonMonsterIdx[i],
+                   m_Tables.m_MainDungeonStageIdx[i]};
+    });
+}
+
 void DungeonWindow::BTN_EventEXPlay() {
-    if (!InRange(m_DnIdx, EVENT_NUM) || !PartyFull()) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(m_DnIdx);
-    const int rule = m_Tables.m_EventDnjeonRule[i];
-    const int cost = m_Tables.m_Stamina[i][MODE_EVENT];
-    if (PartyOk(Launch::Event, rule) && StaminaOk(cost)) {
-        HandOver(MODE_EVENT, rule, -1, -1, cost, rule == RULE_NO_WEPON);
-    }
+    LaunchRow(Launch::Event, MODE_EVENT, EVENT_NUM, true, [this](std::size_t i) {
+        return Row{m_Tables.m_EventDnjeonRule[i], -1, -1};
+    });
 }
 
 void DungeonWindow::BTN_EventEXPlay2() {
@@ -184,28 +186,17 @@ void DungeonWindow::BTN_MugenDungeon(int id) {
 }
 
 void DungeonWindow::BTN_BigEXPlay() {
-    if (!InRange(m_DnIdx, BIG_NUM) || !PartyFull()) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(m_DnIdx);
-    const int rule = m_Tables.m_BigDnjeonRule[i];
-    const int cost = m_Tables.m_Stamina[i][MODE_BIG];
-    if (PartyOk(Launch::Big, rule) && StaminaOk(cost)) {
-        HandOver(MODE_BIG, rule, m_Tables.m_BigDungeonMonsterIdx[i], m_Tables.m_BigDungeonStageIdx[i], cost,
-                 rule == RULE_NO_WEPON);
-    }
+    LaunchRow(Launch::Big, MODE_BIG, BIG_NUM, true, [this](std::size_t i) {
+        return Row{m_Tables.m_BigDnjeonRule[i], m_Tables.m_BigDungeonMonsterIdx[i],
+                   m_Tables.m_BigDungeonStageIdx[i]};
+    });
 }
 
 void DungeonWindow::BTN_LaboEXPlay() {
-    if (!InRange(m_DnIdx, LABO_NUM) || !PartyFull()) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(m_DnIdx);
-    const int rule = m_Tables.m_LaboDnjeonRule[i];
-    const int cost = m_Tables.m_Stamina[i][MODE_LABO];
-    if (PartyOk(Launch::Labo, rule) && StaminaOk(cost)) {
-        HandOver(MODE_LABO, rule, m_DnIdx, 0, cost, false);
-    }
+    // A laboratory's monster set is its own index, on the first stage layout; weapons always go.
+    LaunchRow(Launch::Labo, MODE_LABO, LABO_NUM, false, [this](std::size_t i) {
+        return Row{m_Tables.m_LaboDnjeonRule[i], static_cast<int>(i), 0};
+    });
 }
 
 void DungeonWindow::BTN_Replay() {
