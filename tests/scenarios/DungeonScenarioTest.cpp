@@ -13,17 +13,11 @@
 namespace dg {
 namespace {
 
-class DungeonScenario : public test::BinaryScenario {};
-
-TEST_F(DungeonScenario, TheEndlessRankingThenMaintenanceThenAFailingLeaderboard) {
-    Passes("daily_first_visit.scn");
-    const std::string self = Account();
-    {
-        // Stand-in for the runs that clear world 0 (and the world map's talk read after them) and the
-        // hire of a fourth member: written by hand.
+class DungeonScenario : public test::BinaryScenario {
+protected:
+    // Stand-in for the hire of a fourth member, written by hand: a copy of the first starter.
+    void FillParty() {
         SaveFile save(SavePath());
-        ASSERT_TRUE(save.SetBool("KeyMainDgn11", true));
-        ASSERT_TRUE(save.SetBool("KeyWorldTutorial", false));
         std::vector<CharcterData> box = save.GetRecords<CharcterData>("KeyChar");
         ASSERT_EQ(box.size(), 3u);
         CharcterData fourth = box[0];
@@ -34,6 +28,18 @@ TEST_F(DungeonScenario, TheEndlessRankingThenMaintenanceThenAFailingLeaderboard)
         ASSERT_EQ(party.size(), 5u);
         party[0][3] = "dg04";
         ASSERT_TRUE(save.SetStringGrid("KeyParty", party));
+    }
+};
+
+TEST_F(DungeonScenario, TheEndlessRankingThenMaintenanceThenAFailingLeaderboard) {
+    Passes("daily_first_visit.scn");
+    const std::string self = Account();
+    FillParty();
+    {
+        // Stand-in for the runs that clear world 0 and the world map's talk read after them.
+        SaveFile save(SavePath());
+        ASSERT_TRUE(save.SetBool("KeyMainDgn11", true));
+        ASSERT_TRUE(save.SetBool("KeyWorldTutorial", false));
     }
     // Eleven other guilds ahead of the player, 1,100 km down to 1,000 km; the player has 990 km.
     for (int n = 1; n <= 11; ++n) {
@@ -52,6 +58,20 @@ TEST_F(DungeonScenario, TheEndlessRankingThenMaintenanceThenAFailingLeaderboard)
     ASSERT_EQ(Operator("title-set RankMente false").code, 0);
     ASSERT_EQ(Operator("title-del RankVer").code, 0);
     Passes("dungeon_endless_fail.scn");
+}
+
+TEST_F(DungeonScenario, TheUnderseaCaveTheEveningBeforeItClosesStartsAtTheSavedDepth) {
+    Passes("daily_first_visit.scn");
+    FillParty();
+    {
+        SaveFile save(SavePath());
+        ASSERT_TRUE(save.SetInt("KaiteiValKey", 400));
+        ASSERT_TRUE(save.SetInt("KeyStamina", 50));  // a full gauge at rank 1
+    }
+    // 20:30 on the game clock, three and a half hours before the cave closes; earlier than the first visit,
+    // so the day's reset does not run again.
+    ASSERT_EQ(Operator("clock-set 2023-09-27T11:30:00Z").code, 0);
+    Passes("dungeon_undersea.scn");
 }
 
 }  // namespace
