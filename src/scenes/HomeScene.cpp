@@ -8,6 +8,7 @@
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/characters/CharcterWindowsBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
 #include "hub/daily/DailyWindowsBuilder.h"
@@ -81,6 +82,9 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_WeponSortWind = boxes.weponList->m_SortWind;
     backKey.m_WeponCheckSellWind = boxes.weponList->m_AllSellCheckWind;
     backKey.m_ItemWind = boxes.itemWindow;
+    // The party member detail, the stat-potion window and the rest of the character box's wiring.
+    CharcterWindowsBuilder::Build(*home.windows, mng, backKey, *boxes.charList, *boxes.charWindow,
+                                  boxes.weponList);
 
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
