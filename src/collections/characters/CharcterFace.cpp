@@ -57,6 +57,13 @@ const ST_WEPON_DETAIL* CharcterFace::Wepon(const RadyManager* mng, const std::st
     return row;
 }
 
+void CharcterFace::MaxLevelOffer(const Ref<Text>& lvText, const Ref<Text>& goldText,
+                                 const Ref<UIWindow>& window, int lv, int gold) {
+    Widgets::SetText(lvText, "LV" + std::to_string(lv));
+    Widgets::SetText(goldText, std::to_string(gold) + "G");
+    Widgets::Open(window);
+}
+
 void CharcterFace::Fill(const Ref<ImageFilled>& gauge, float fill) {
     if (ImageFilled* g = gauge.Get()) {
         g->SetFillAmount(fill);

@@ -12,6 +12,7 @@ class MultiOutline;
 class ParameterManager;
 class RadyManager;
 class Text;
+class UIWindow;
 struct StatSheet;
 struct ST_CHAR_DETAIL;
 struct ST_WEPON_DETAIL;
@@ -33,6 +34,9 @@ struct CharcterFace {
     // The master row of the owned weapon `id` with its level, through the home controller; none for
     // "null" or a weapon the weapon box does not hold.
     [[nodiscard]] static const ST_WEPON_DETAIL* Wepon(const RadyManager* mng, const std::string& id, int& lv);
+    // The max level-up's question: "LV" + target, price + "G".
+    static void MaxLevelOffer(const Ref<Text>& lvText, const Ref<Text>& goldText, const Ref<UIWindow>& window,
+                              int lv, int gold);
     static void Fill(const Ref<ImageFilled>& gauge, float fill);
     static void Gauges(const Ref<ImageFilled>& hp, const Ref<ImageFilled>& atk, const Ref<ImageFilled>& vit,
                        const Ref<ImageFilled>& spd, float hpFill, float atkFill, float vitFill,

@@ -146,9 +146,7 @@ void CharcterListWindow::BTN_MaxLevelUpCheck() {
     }
     m_MaxLvUp = lv;
     m_MaxLvUpGold = gold;
-    Widgets::SetText(m_MaxLVText, "LV" + std::to_string(lv));
-    Widgets::SetText(m_MaxLVGoldText, std::to_string(gold) + "G");
-    Widgets::Open(m_MaxLVCheckWind);
+    CharcterFace::MaxLevelOffer(m_MaxLVText, m_MaxLVGoldText, m_MaxLVCheckWind, lv, gold);
 }
 
 void CharcterListWindow::BTN_MaxLevelUpExec(bool exe) {

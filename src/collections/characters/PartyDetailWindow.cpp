@@ -9,6 +9,7 @@
 #include "collections/stats/CharcterStats.h"
 #include "collections/stats/LevelUpCost.h"
 #include "collections/stats/StatText.h"
+#include "collections/weapons/WeponDetailView.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
 #include "core/enums/EN_SE.h"
@@ -32,14 +33,6 @@ std::string JobName(int job) {
     return job >= 0 && job < static_cast<int>(Common::STR_JOB_NAMES.size())
                ? std::string(Common::STR_JOB_NAMES[static_cast<std::size_t>(job)])
                : std::string();
-}
-
-// Master texts mark their line breaks with the two characters backslash and n.
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
-    }
-    return text;
 }
 
 }  // namespace
@@ -84,12 +77,12 @@ void PartyDetailWindow::PUB_DetailOpen(const CharcterDataPtr& data, const ST_CHA
     Widgets::SetText(m_DetailName, info.Name);
     Widgets::SetText(m_DetailJob, JobName(info.Job));
     Widgets::SetText(m_DetailPushibName, info.PushibName);
-    Widgets::SetText(m_DetailPushibMes, WithLineBreaks(info.PushibMes));
+    Widgets::SetText(m_DetailPushibMes, WeponDetailView::WithLineBreaks(info.PushibMes));
     Widgets::SetText(m_DetailWazaName1, info.Skill1Name);
-    Widgets::SetText(m_DetailWazaMes1, WithLineBreaks(info.Skill1Mes));
+    Widgets::SetText(m_DetailWazaMes1, WeponDetailView::WithLineBreaks(info.Skill1Mes));
     Widgets::SetText(m_DetailWazaSec1, std::to_string(info.Skill1Sec));
     Widgets::SetText(m_DetailWazaName2, info.Skill2Name);
-    Widgets::SetText(m_DetailWazaMes2, WithLineBreaks(info.Skill2Mes));
+    Widgets::SetText(m_DetailWazaMes2, WeponDetailView::WithLineBreaks(info.Skill2Mes));
     Widgets::SetText(m_DetailWazaSec2, std::to_string(info.Skill2Sec));
     ParamSet();
     WeponSet();
@@ -196,9 +189,7 @@ void PartyDetailWindow::BTN_MaxLevelUpCheck() {
     }
     m_MaxLvUp = lv;
     m_MaxLvUpGold = gold;
-    Widgets::SetText(m_MaxLVText, "LV" + std::to_string(lv));
-    Widgets::SetText(m_MaxLVGoldText, std::to_string(gold) + "G");
-    Widgets::Open(m_MaxLVCheckWind);
+    CharcterFace::MaxLevelOffer(m_MaxLVText, m_MaxLVGoldText, m_MaxLVCheckWind, lv, gold);
 }
 
 void PartyDetailWindow::BTN_MaxLevelUpExec(bool exe) {
