@@ -19,6 +19,8 @@
 #include "hub/ui/HubWindows.h"
 #include "online/ads/AdmobManagerBuilder.h"
 #include "online/ads/EN_ADS_MODE.h"
+#include "online/friends/FriendWindow.h"
+#include "online/friends/FriendWindowBuilder.h"
 #include "online/guild/GuildUpdateWindow.h"
 #include "online/guild/GuildWindowBuilder.h"
 #include "online/presents/PrezentWindow.h"
@@ -99,6 +101,9 @@ void HomeScene::Build(Engine& engine) {
     const PrezentWindowBuilder::Built prezent = PrezentWindowBuilder::Build(*home.windows, mng);
     mng.m_PrezentWind = prezent.prezent;
     backKey.m_PrezentWind = prezent.window;
+
+    const FriendWindowBuilder::Built friends = FriendWindowBuilder::Build(*home.windows, mng);
+    mng.m_FriendWind = friends.friends;
 
     // A watched advertisement refills the stamina: the stamina-empty window offers it.
     AdmobManager* ads = AdmobManagerBuilder::Build(
