@@ -51,5 +51,19 @@ TEST_F(OnlineScenario, TwoPlayersBefriendPublishAndRemove) {
     EXPECT_EQ(FriendsOf(b), 0u);
 }
 
+// The first visit's login prize varies with the card; these count from the starting 5 gems.
+TEST_F(OnlineScenario, ARefusedRenameTakesNothing) {
+    Passes("daily_first_visit.scn");
+    ASSERT_TRUE(SaveFile(SavePath()).SetInt("KeyJemCoin", 5));
+    Passes("online_rename_refused.scn");
+}
+
+TEST_F(OnlineScenario, TenCharacterPlacesForTwoGems) {
+    Passes("daily_first_visit.scn");
+    ASSERT_TRUE(SaveFile(SavePath()).SetInt("KeyJemCoin", 5));
+    Passes("online_char_places.scn");
+    EXPECT_EQ(SaveFile(SavePath()).GetInt("KeyAddCharBox", 0), 10);
+}
+
 }  // namespace
 }  // namespace dg
