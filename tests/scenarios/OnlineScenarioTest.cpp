@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
+
+#include "core/records/CharcterData.h"
 
 #include "platform/backend/BackendStore.h"
 #include "platform/storage/AppPaths.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/util/DateTime.h"
 #include "scenarios/BinaryScenario.h"
 
 namespace dg {
@@ -63,6 +68,35 @@ TEST_F(OnlineScenario, TenCharacterPlacesForTwoGems) {
     ASSERT_TRUE(SaveFile(SavePath()).SetInt("KeyJemCoin", 5));
     Passes("online_char_places.scn");
     EXPECT_EQ(SaveFile(SavePath()).GetInt("KeyAddCharBox", 0), 10);
+}
+
+TEST_F(OnlineScenario, AnAdvertisementRefillsTheStamina) {
+    Passes("daily_first_visit.scn");
+    {
+        // Stand-ins: a fourth member (a copy of the first starter) fills the party, and the stamina is
+        // spent.
+        SaveFile save(SavePath());
+        std::vector<CharcterData> box = save.GetRecords<CharcterData>("KeyChar");
+        ASSERT_EQ(box.size(), 3u);
+        CharcterData fourth = box[0];
+        fourth.m_ID = "zz01";
+        fourth.m_SlotUse1 = true;
+        box.push_back(fourth);
+        ASSERT_TRUE(save.SetRecords("KeyChar", box));
+        StringGrid party = save.GetStringGrid("KeyParty", {});
+        ASSERT_GE(party.size(), 1u);
+        ASSERT_GE(party[0].size(), 4u);
+        party[0][3] = "zz01";
+        ASSERT_TRUE(save.SetStringGrid("KeyParty", party));
+        ASSERT_TRUE(save.SetInt("KeyStamina", 0));
+        // Spent just now, so that the start-up's check finds it still empty.
+        const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+        ASSERT_TRUE(save.SetString("KeyStTime",
+                                   DateTime::FromUnixMilliseconds(nowMs).AddHours(9).ToTicksText()));
+    }
+    Passes("online_ads_stamina.scn");
 }
 
 }  // namespace
