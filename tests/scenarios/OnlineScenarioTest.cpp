@@ -93,10 +93,24 @@ TEST_F(OnlineScenario, AnAdvertisementRefillsTheStamina) {
         const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();
-        ASSERT_TRUE(save.SetString("KeyStTime",
-                                   DateTime::FromUnixMilliseconds(nowMs).AddHours(9).ToTicksText()));
+        ASSERT_TRUE(
+            save.SetString("KeyStTime", DateTime::FromUnixMilliseconds(nowMs).AddHours(9).ToTicksText()));
     }
     Passes("online_ads_stamina.scn");
+}
+
+TEST_F(OnlineScenario, APresentWhoseAnswerIsLostAfterTheServerConsumedItIsGrantedOnce) {
+    Passes("daily_first_visit.scn");
+    ASSERT_TRUE(SaveFile(SavePath()).SetInt("KeyJemCoin", 5));
+    const Run granted = Operator("item-grant " + Account() + " Jem25 25 --name プレゼント");
+    ASSERT_EQ(granted.code, 0) << granted.out;
+    Passes("online_present_lost.scn");
+    // The next start finds the item gone and grants the kept receipt; the one after grants nothing.
+    Passes("home_present_gone.scn");
+    EXPECT_FALSE(SaveFile(SavePath()).HasKey("KeyPrezentReceipt"));
+    Passes("home_present_gone.scn");
+    const Run left = Operator("item-list " + Account());
+    EXPECT_EQ(left.out.find("Jem25"), std::string::npos) << left.out;
 }
 
 }  // namespace
