@@ -140,8 +140,10 @@ TEST(FriendWindowTexts, PortraitNumbersMustNameAMasterRow) {
     };
     const std::string r1 = "1";
     const Case cases[] = {
-        {"1", "2", {1, 2}},  {"1", last, {1, std::stoi(last)}}, {"1", rows, {0, 0}}, {"-1", "0", {0, 0}},
-        {"9", "0", {0, 0}},  {"1", " 2", {0, 0}},               {"1", "2x", {0, 0}}, {"", "2", {0, 0}},
+        {"1", "2", {1, 2}},           {"1", last, {1, std::stoi(last)}},
+        {"1", rows, {0, 0}},          {"-1", "0", {0, 0}},
+        {"9", "0", {0, 0}},           {"1", " 2", {0, 0}},
+        {"1", "2x", {0, 0}},          {"", "2", {0, 0}},
         {"1", "99999999999", {0, 0}},
     };
     for (const Case& c : cases) {
@@ -155,7 +157,9 @@ TEST(FriendWindowTexts, PortraitNumbersMustNameAMasterRow) {
 }
 
 TEST_F(FriendWindowTest, StartUpListsFriendsInOrderAndKeepsOneWhoseDataCannotBeRead) {
-    const std::string b = Player("bob^A", {{"ProfRank", "12"}, {"ProfIconRare", "1"}, {"ProfIconIdx", "2"},
+    const std::string b = Player("bob^A", {{"ProfRank", "12"},
+                                           {"ProfIconRare", "1"},
+                                           {"ProfIconIdx", "2"},
                                            {"ProfMes", "<size=300>hi</size>"}});
     const std::string c = Player("carol", {{"ProfIconRare", "1"}, {"ProfIconIdx", "99999"}});
     const std::string d = Player("dave", {{"ProfRank", "3"}});
@@ -232,8 +236,9 @@ TEST_F(FriendWindowTest, TheOwnProfileAndItsFallbacks) {
         BackendErrorCode code;
         bool emptied;
     };
-    for (const Case c : {Case{BackendErrorCode::PlayerNotInGame, true}, Case{BackendErrorCode::InvalidParams, true},
-                         Case{BackendErrorCode::ConnectionError, false}}) {
+    for (const Case c :
+         {Case{BackendErrorCode::PlayerNotInGame, true}, Case{BackendErrorCode::InvalidParams, true},
+          Case{BackendErrorCode::ConnectionError, false}}) {
         w->m_MyDetaillGuildName->SetText("before");
         w->m_MyDetaillMes->SetText("before");
         Backend().Faults().Push(BackendOp::GetPlayerProfile, BackendFault::Fail(c.code));
@@ -274,7 +279,10 @@ TEST_F(FriendWindowTest, SearchOutcomes) {
         {"not-an-id", {}, {}, "IDに一致するプレイヤーは\n見つかりませんでした"},
         {c, {}, {}, "このプレイヤーは既にフレンドです"},
         {b, BackendFault::Fail(BackendErrorCode::ConnectionError), {}, "予期せぬエラーが発生しました"},
-        {b, {}, BackendFault::Fail(BackendErrorCode::ConnectionError), "プレイヤーの詳細情報の取得に\n失敗しましした"},
+        {b,
+         {},
+         BackendFault::Fail(BackendErrorCode::ConnectionError),
+         "プレイヤーの詳細情報の取得に\n失敗しましした"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed + " / " + k.toast);
