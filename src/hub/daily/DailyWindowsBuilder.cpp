@@ -43,6 +43,9 @@ DailyWindowsBuilder::Built DailyWindowsBuilder::Build(GameObject& parent, RadyMa
 
     // The tutorial dims everything above, so it comes after every window.
     built.tutorial = FirstTutorialManager::Build(parent, mng);
+    if (const GameObject* canvas = parent.Parent()) {
+        built.tutorial->AimAtHub(*canvas);
+    }
     mng.m_FirstTutoMng = built.tutorial;
     return built;
 }
