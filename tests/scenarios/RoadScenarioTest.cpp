@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
-#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,33 +20,14 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/util/DateTime.h"
 #include "scenarios/BinaryScenario.h"
+#include "scenarios/ScenarioOutput.h"
 
 namespace dg {
 namespace {
 
 using Clock = std::chrono::system_clock;
-
-// The JSON a script's "dump save KEY" printed; null when it printed the key absent or not at all.
-nlohmann::json Dumped(const std::string& out, const std::string& key) {
-    const std::string head = "save " + key + " = ";
-    std::size_t at = out.find(head);
-    if (at == std::string::npos) {
-        return nullptr;
-    }
-    at += head.size();
-    return nlohmann::json::parse(out.substr(at, out.find('\n', at) - at), nullptr, false);
-}
-
-// The first number the pattern's group catches in the output, commas dropped; -1 when absent.
-int Number(const std::string& out, const std::string& pattern) {
-    std::smatch m;
-    if (!std::regex_search(out, m, std::regex(pattern))) {
-        return -1;
-    }
-    std::string digits = m[1].str();
-    std::erase(digits, ',');
-    return std::stoi(digits);
-}
+using test::Dumped;
+using test::Number;
 
 template <class T>
 std::vector<T> Sorted(std::vector<T> v) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "collections/characters/CharcterListWindow.h"
@@ -74,12 +75,24 @@ protected:
         return {c.x, c.y, t.SizeDelta().x * s.x, t.SizeDelta().y * s.y};
     }
     static bool On(const Ref<UIWindow>& w) { return w && w->IsOn(); }
+    // The spotlight `hole` shows over `button`, the one press of these that goes through.
+    void ExpectOnlyLit(const std::string& hole, const std::string& button,
+                       std::initializer_list<const char*> elsewhere) {
+        const std::string path = std::string(MASK) + "/" + hole;
+        ASSERT_TRUE(Shown(path));
+        EXPECT_EQ(CanvasRect(path), CanvasRect(button));
+        for (const char* other : elsewhere) {
+            EXPECT_FALSE(Tap(other)) << other;
+        }
+        EXPECT_TRUE(Tap(button));
+    }
+    static constexpr const char* MASK = "Canvas/Windows/FirstTutoObjs/Mask";
 };
 
 TEST_F(HomeTutorialTest, TheTalkLightsTheHubsOwnButtonsAndMovesOnWhenThePlayerPressesThem) {
     StartHome();  // a fresh install: the starters stand in places 0 to 2
-    const std::string mask = "Canvas/Windows/FirstTutoObjs/Mask/";
-    ASSERT_TRUE(RunUntil([&] { return Shown(mask.substr(0, mask.size() - 1)); }, 3.0));
+    const std::string mask = std::string(MASK) + "/";
+    ASSERT_TRUE(RunUntil([&] { return Shown(MASK); }, 3.0));
     // What opened over the talk closes by the back key; the quit window is never offered under it.
     for (int i = 0; i < 8; ++i) {
         Back();
@@ -91,28 +104,20 @@ TEST_F(HomeTutorialTest, TheTalkLightsTheHubsOwnButtonsAndMovesOnWhenThePlayerPr
         Next();
     }
     ASSERT_EQ(Tuto().m_EventStep, 8);
-    ASSERT_TRUE(Shown(mask + "GatyaUnMask"));
-    EXPECT_EQ(CanvasRect(mask + "GatyaUnMask"), CanvasRect("Canvas/Menu/GatyaBtn"));
-    EXPECT_FALSE(Tap("Canvas/Menu/ConfigBtn"));
-    EXPECT_FALSE(Tap("Canvas/Menu/DungeonBtn"));
-    EXPECT_TRUE(Tap("Canvas/Menu/GatyaBtn"));
+    ExpectOnlyLit("GatyaUnMask", "Canvas/Menu/GatyaBtn", {"Canvas/Menu/ConfigBtn", "Canvas/Menu/DungeonBtn"});
     // What the gacha calls: its opening hides the mask; one draw later its closing takes the step.
     Mng().PUB_FirstTutorialHide();
-    EXPECT_FALSE(Shown(mask.substr(0, mask.size() - 1)));
+    EXPECT_FALSE(Shown(MASK));
     Box().PUB_AddChar({{0, 3, false}}, true);
     const CharcterDataPtr drawn = Box().Master().back();
     Mng().PUB_NextEvent();
-    EXPECT_TRUE(Shown(mask.substr(0, mask.size() - 1)));
+    EXPECT_TRUE(Shown(MASK));
     EXPECT_FALSE(Shown(mask + "GatyaUnMask"));
 
     Next();
     Next();
-    ASSERT_TRUE(Shown(mask + "PartyUnMask"));
-    EXPECT_EQ(CanvasRect(mask + "PartyUnMask"), CanvasRect("Canvas/Party/Card3"));
-    EXPECT_FALSE(Tap("Canvas/Party/Card0"));
-    EXPECT_FALSE(Tap("Canvas/Menu/GatyaBtn"));
-    EXPECT_TRUE(Tap("Canvas/Party/Card3"));
-    EXPECT_FALSE(Shown(mask.substr(0, mask.size() - 1)));
+    ExpectOnlyLit("PartyUnMask", "Canvas/Party/Card3", {"Canvas/Party/Card0", "Canvas/Menu/GatyaBtn"});
+    EXPECT_FALSE(Shown(MASK));
     // The member pick: the box chooses the drawn adventurer, which takes the step.
     if (!Shown("Canvas/Windows/CharListWind")) {
         Box().PUB_SelectMemberModeOpen(0, "null");  // until the box's pick stands behind the card
@@ -120,16 +125,13 @@ TEST_F(HomeTutorialTest, TheTalkLightsTheHubsOwnButtonsAndMovesOnWhenThePlayerPr
     Box().PUB_SetSelectData(drawn);
     Box().BTN_PartyIn();
     EXPECT_EQ(Save().GetStringGrid("KeyParty", {})[0][3], drawn->m_ID);
-    EXPECT_TRUE(Shown(mask.substr(0, mask.size() - 1)));
+    EXPECT_TRUE(Shown(MASK));
     EXPECT_FALSE(Shown(mask + "PartyUnMask"));
 
     Next();
     Next();
     Next();
-    ASSERT_TRUE(Shown(mask + "DungeonUnMask"));
-    EXPECT_EQ(CanvasRect(mask + "DungeonUnMask"), CanvasRect("Canvas/Menu/DungeonBtn"));
-    EXPECT_FALSE(Tap("Canvas/Party/Card3"));
-    EXPECT_TRUE(Tap("Canvas/Menu/DungeonBtn"));
+    ExpectOnlyLit("DungeonUnMask", "Canvas/Menu/DungeonBtn", {"Canvas/Party/Card3"});
     EXPECT_TRUE(Shown("Canvas/Windows/DungeonWindow/DungeonWind"));
     EXPECT_FALSE(Shown("Canvas/Windows/FirstTutoObjs"));
     EXPECT_FALSE(Mng().m_FirstTutorialMode);
