@@ -86,6 +86,16 @@ protected:
         }
         EXPECT_TRUE(Tap(button));
     }
+    // Presses the back key until whatever the visit opened is closed and the quit window offered, then
+    // closes that too.
+    void CloseEverything() {
+        for (int i = 0; i < 10 && !On(BackKey().m_EndWind); ++i) {
+            Back();
+        }
+        ASSERT_TRUE(On(BackKey().m_EndWind));
+        Back();
+        ASSERT_FALSE(On(BackKey().m_EndWind));
+    }
     static constexpr const char* MASK = "Canvas/Windows/FirstTutoObjs/Mask";
 };
 
@@ -141,13 +151,7 @@ TEST_F(HomeTutorialTest, TheTalkLightsTheHubsOwnButtonsAndMovesOnWhenThePlayerPr
 TEST_F(HomeTutorialTest, TheBackKeyClosesAHelpPageThenItsList) {
     Save().SetBool("KeyFirstTutorial", false);
     StartHome();
-    // Whatever the first visit opened goes first, until the key offers the quit window; that closes too.
-    for (int i = 0; i < 10 && !On(BackKey().m_EndWind); ++i) {
-        Back();
-    }
-    ASSERT_TRUE(On(BackKey().m_EndWind));
-    Back();
-    ASSERT_FALSE(On(BackKey().m_EndWind));
+    CloseEverything();
 
     ASSERT_TRUE(Tap("Canvas/Menu/HelpBtn"));
     ASSERT_TRUE(On(BackKey().m_TutorialWind));
@@ -160,6 +164,43 @@ TEST_F(HomeTutorialTest, TheBackKeyClosesAHelpPageThenItsList) {
     Back();
     EXPECT_FALSE(On(BackKey().m_TutorialWind));
     EXPECT_FALSE(On(BackKey().m_EndWind));
+}
+
+TEST_F(HomeTutorialTest, AnAlchemyStartAndAnItemPopupReachTheQuestListAndTheBackKeyClosesThemInTurn) {
+    Save().SetBool("KeyFirstTutorial", false);
+    StartHome();
+    CloseEverything();
+    ASSERT_TRUE(Tap("Canvas/Windows/Quest/QuestBtn"));
+    ASSERT_TRUE(On(BackKey().m_QuestWind));
+    const std::string alchemy = "Canvas/Windows/Quest/QuestWind/DayliList/Dayli3/Cnt";
+    const std::string before = TextAt(alchemy);
+    Mng().PUB_RenkinStart({});
+    EXPECT_EQ(Save().GetInt("KeyDayliQuest3", 0), 1);
+    EXPECT_NE(TextAt(alchemy), before);
+    EXPECT_EQ(TextAt(alchemy).rfind('1', 0), 0u) << TextAt(alchemy);
+
+    Mng().PUB_GetItem("ui/jem", "ジェムコイン");
+    ASSERT_TRUE(On(BackKey().m_GetItemWind));
+    Back();
+    EXPECT_FALSE(On(BackKey().m_GetItemWind));
+    EXPECT_TRUE(On(BackKey().m_QuestWind));
+    Back();
+    EXPECT_FALSE(On(BackKey().m_QuestWind));
+}
+
+TEST_F(HomeTutorialTest, PastTheEleventhDungeonTheWorldTalkRunsOnce) {
+    Save().SetBool("KeyFirstTutorial", false);
+    Save().SetBool("KeyMainDgn11", true);
+    StartHome();
+    ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/Windows/FirstTutoObjs"); }, 3.0));
+    EXPECT_FALSE(Save().GetBool("KeyWorldTutorial", true));
+    EXPECT_TRUE(Shown(MASK));
+    EXPECT_TRUE(RunUntil([&] { return Shown("Canvas/Windows/FirstTutoObjs/NextEventBtn2"); }, 5.0));
+    EXPECT_FALSE(Mng().m_FirstTutorialMode);
+
+    StartHome();
+    Run(2.0);
+    EXPECT_FALSE(Shown("Canvas/Windows/FirstTutoObjs"));
 }
 
 }  // namespace
