@@ -129,9 +129,7 @@ TEST_F(HomeTutorialTest, TheTalkLightsTheHubsOwnButtonsAndMovesOnWhenThePlayerPr
     ExpectOnlyLit("PartyUnMask", "Canvas/Party/Card3", {"Canvas/Party/Card0", "Canvas/Menu/GatyaBtn"});
     EXPECT_FALSE(Shown(MASK));
     // The member pick: the box chooses the drawn adventurer, which takes the step.
-    if (!Shown("Canvas/Windows/CharListWind")) {
-        Box().PUB_SelectMemberModeOpen(0, "null");  // until the box's pick stands behind the card
-    }
+    ASSERT_TRUE(Shown("Canvas/Windows/CharListWind"));
     Box().PUB_SetSelectData(drawn);
     Box().BTN_PartyIn();
     EXPECT_EQ(Save().GetStringGrid("KeyParty", {})[0][3], drawn->m_ID);
