@@ -348,6 +348,12 @@ ScenarioParseResult ParseScenario(std::string_view text) {
             cmd.kind = K::BackendFault;
             cmd.path = w[1];
             cmd.value = w[2];
+        } else if (verb == "dump" && w.size() >= 2 && w[1] == "save") {
+            if (w.size() != 3) {
+                return fail("expected: dump save KEY");
+            }
+            cmd.kind = K::DumpSave;
+            cmd.path = w[2];
         } else if (verb == "dump") {
             cmd.kind = K::Dump;
             if (w.size() > 2) {

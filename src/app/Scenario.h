@@ -32,6 +32,8 @@ namespace dg {
 //                                       grid cell reads (absent)
 //   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
 //   dump [PATH]                         print the object tree (texts and active flags)
+//   dump save KEY                       print a saved value's text form as "save KEY = TEXT", for a
+//                                       test to read what a run drew
 //
 // CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V" |
 //                       scene NAME (the scene on screen is NAME, whatever it holds)
@@ -61,7 +63,8 @@ struct ScenarioCommand {
         Expect,
         ExpectSave,
         ExpectPref,
-        Dump
+        Dump,
+        DumpSave
     };
     enum class Condition { None, Active, Inactive, TextEquals, TextContains, Scene };
 

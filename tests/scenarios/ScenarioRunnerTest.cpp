@@ -123,10 +123,15 @@ TEST_F(ScenarioRunnerTest, PassingScriptDrivesTapsWaitsAndExpectations) {
                   "tap Canvas/Button\n"
                   "expect text Canvas/Label == \"2\"\n"
                   "expect save KeyGold == 100\n"
-                  "dump\n"),
+                  "dump\n"
+                  "dump save KeyChar\n"
+                  "dump save KeyGems\n"),
               0)
         << failure;
     EXPECT_NE(out.str().find("Label text=\"2\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("save KeyChar = " + host.save["KeyChar"] + "\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("save KeyGems (absent)\n"), std::string::npos) << out.str();
 }
 
 TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
@@ -204,6 +209,8 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"expect save KeyChar.9 == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save [0] == x", "expected a save key"},
         {"wait-until scene", "missing scene name"},
+        {"dump save", "expected: dump save KEY"},
+        {"dump save KeyGold KeyGems", "expected: dump save KEY"},
         // Every number is finite and bounded, so that every command ends.
         {"frame-delta 0", "'0' after 'frame-delta' is not a number from 0.001 to 1"},
         {"frame-delta 1e-300", "is not a number from 0.001 to 1"},
