@@ -8,6 +8,7 @@
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/encyclopedia/EncyclopediaBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
 #include "hub/daily/DailyWindowsBuilder.h"
@@ -81,6 +82,12 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_WeponSortWind = boxes.weponList->m_SortWind;
     backKey.m_WeponCheckSellWind = boxes.weponList->m_AllSellCheckWind;
     backKey.m_ItemWind = boxes.itemWindow;
+
+    // The encyclopedia's weapon hints read the same recipes as the weapon box's.
+    EncyclopediaBuilder::BuildInHome(
+        *home.windows,
+        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr, mng, backKey,
+        boxes.weponList->m_RenkinMng);
 
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
