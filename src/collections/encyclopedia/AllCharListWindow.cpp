@@ -5,6 +5,7 @@
 #include <string>
 
 #include "collections/MasterRows.h"
+#include "collections/list/BoxChoices.h"
 #include "collections/list/Widgets.h"
 #include "collections/stats/CharcterStats.h"
 #include "collections/stats/StatText.h"
@@ -47,14 +48,7 @@ AllCharListWindow::AllCharListWindow() : m_EventCahr(2023, 12, 29), m_EventCahr2
     m_select.SetLabels(Common::STR_SLCT_NAMES);
     m_sort.SetStore(ChoiceStore::Nowhere());
     m_select.SetStore(ChoiceStore::Nowhere());
-    m_sort.OnChange([this](int id) {
-        m_box.ApplySort(id, m_select.Value());
-        Reload();
-    });
-    m_select.OnChange([this](int id) {
-        m_box.Refresh(id, m_sort.Value());
-        Reload();
-    });
+    BoxChoices::Bind(m_box, m_sort, m_select, [this] { Reload(); });
 }
 
 BoxRules<AllCharcterData> AllCharListWindow::Rules() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "collections/MasterRows.h"
+#include "collections/list/BoxChoices.h"
 #include "collections/list/Widgets.h"
 #include "collections/stats/StatText.h"
 #include "core/Common.h"
@@ -54,14 +55,7 @@ AllMonsterListWindow::AllMonsterListWindow() {
     m_select.SetOptions(std::move(filters));
     m_sort.SetStore(ChoiceStore::Nowhere());
     m_select.SetStore(ChoiceStore::Nowhere());
-    m_sort.OnChange([this](int id) {
-        m_box.ApplySort(id, m_select.Value());
-        Reload();
-    });
-    m_select.OnChange([this](int id) {
-        m_box.Refresh(id, m_sort.Value());
-        Reload();
-    });
+    BoxChoices::Bind(m_box, m_sort, m_select, [this] { Reload(); });
 }
 
 BoxRules<AllMonsterData> AllMonsterListWindow::Rules() {

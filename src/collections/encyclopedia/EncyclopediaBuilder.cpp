@@ -228,39 +228,7 @@ void BuildWeponPage(GameObject& page, UIWindow& encyclopedia, AllWeponListWindow
     wind.m_scroller = UIBuilder::AddListView(page, "List", {0, 0, 1040, 1200});
     wind.cellViewPrefab = BuildWeponRow;
     CloseButtons(page, encyclopedia, wind);
-
-    GameObject& d = DetailWindow(page, wind)->GetGameObject();
-    WeponDetailView& v = wind.m_Detail;
-    v.m_DetailImg = UIBuilder::AddImage(d, "Img", {0, 450, 300, 300});
-    v.m_DetailRare = UIBuilder::AddText(d, "Rare", {-350, 600, 120, 60}, "", 40);
-    v.m_DetailOutline = v.m_DetailRare->GetGameObject().AddComponent<MultiOutline>();
-    v.m_DetailName = UIBuilder::AddText(d, "Name", {0, 250, 800, 60}, "", 44);
-    const std::array<const char*, 4> stats = {"HP", "ATK", "VIT", "SPD"};
-    const std::array<Ref<Text>*, 4> texts = {&v.m_DetailHP, &v.m_DetailATK, &v.m_DetailVIT, &v.m_DetailSPD};
-    const std::array<Ref<ImageFilled>*, 4> gauges = {&v.m_DetailHPGage, &v.m_DetailATKGage,
-                                                     &v.m_DetailVITGage, &v.m_DetailSPDGage};
-    for (std::size_t i = 0; i < stats.size(); ++i) {
-        const float y = 150.0f - 70.0f * static_cast<float>(i);
-        *texts[i] = UIBuilder::AddText(d, stats[i], {-250, y, 200, 60}, "", 36);
-        *gauges[i] = Gauge(d, std::string(stats[i]) + "Gage", y);
-    }
-    v.m_DetailPushibName = UIBuilder::AddText(d, "PushibName", {0, -170, 800, 60}, "", 36);
-    v.m_DetailPushibMes = UIBuilder::AddText(d, "PushibMes", {0, -250, 800, 100}, "", 30);
-    v.m_RenkinHint = UIBuilder::Panel(d, "RenkinHint", {0, -380, 800, 120});
-    for (int j = 0; j < 3; ++j) {
-        const float x = 200.0f * static_cast<float>(j - 1);
-        v.m_Item.emplace_back(
-            UIBuilder::AddImage(*v.m_RenkinHint, "Item" + std::to_string(j), {x, 0, 100, 100}));
-        v.m_Hide.emplace_back(
-            &UIBuilder::AddImage(*v.m_RenkinHint, "Hide" + std::to_string(j), {x, 0, 100, 100}, "hide")
-                 ->GetGameObject());
-    }
-    v.m_RenkinNone =
-        &UIBuilder::AddText(d, "RenkinNone", {0, -380, 800, 60}, "錬金で入手できる場合があります", 30)
-             ->GetGameObject();
-    v.m_RenkinAllNone =
-        &UIBuilder::AddText(d, "RenkinAllNone", {0, -380, 800, 60}, "錬金では入手できません", 30)
-             ->GetGameObject();
+    wind.m_Detail.BuildWidgets(DetailWindow(page, wind)->GetGameObject(), false);
 }
 
 }  // namespace
