@@ -9,6 +9,7 @@
 #include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/characters/CharcterWindowsBuilder.h"
+#include "collections/encyclopedia/EncyclopediaBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
 #include "core/enums/EnumCast.h"
@@ -91,6 +92,12 @@ void HomeScene::Build(Engine& engine) {
     // The party member detail, the stat-potion window and the rest of the character box's wiring.
     CharcterWindowsBuilder::Build(*home.windows, mng, backKey, *boxes.charList, *boxes.charWindow,
                                   boxes.weponList);
+
+    // The encyclopedia's weapon hints read the same recipes as the weapon box's.
+    EncyclopediaBuilder::BuildInHome(
+        *home.windows,
+        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr, mng, backKey,
+        boxes.weponList->m_RenkinMng);
 
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
