@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "collections/ItemListWindow.h"
+#include "collections/items/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/Common.h"
