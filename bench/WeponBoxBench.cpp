@@ -35,6 +35,19 @@ public:
     void PUB_CheckWepon(const std::string& /*id*/, int& /*cr*/, int& /*ci*/) const override {}
 };
 
+std::vector<dg::WeponData> Wepons(int count) {
+    std::vector<dg::WeponData> wepons(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        dg::WeponData& w = wepons[static_cast<std::size_t>(i)];
+        w.m_ID = "w" + std::to_string(100000 + i);
+        w.m_Rare = (i * 7) % 4;
+        w.m_Idx = (i * 13) % 5;
+        w.m_LV = 1 + (i * 31) % 100;
+        w.m_Lock = i % 10 == 0;
+    }
+    return wepons;
+}
+
 class Home {
 public:
     explicit Home(int count) {
@@ -48,21 +61,19 @@ public:
         mng->m_MaxWeponNum = 1000;
         mng->m_CharListEpic = engine.CreateObject("Chars")->AddComponent<NoHolders>();
         box = dg::BoxWindowsBuilder::Build(*engine.CreateObject("Windows"), *mng).weponList;
-        std::vector<dg::WeponData> wepons(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            dg::WeponData& w = wepons[static_cast<std::size_t>(i)];
-            w.m_ID = "w" + std::to_string(100000 + i);
-            w.m_Rare = (i * 7) % 4;
-            w.m_Idx = (i * 13) % 5;
-            w.m_LV = 1 + (i * 31) % 100;
-            w.m_Lock = i % 10 == 0;
-        }
+        wepons = Wepons(count);
         platform->Save().SetRecords("KeyWepn", wepons);
         platform->Save().SetInt("KeyWpnListSort", 0);
         platform->Save().SetInt("KeyWpnListSlct", 0);
         box->PUB_Init();
     }
     ~Home() { engine.DestroyScene(); }
+
+    // Back to the weapons on file at the start: a sale empties the box.
+    void Refill() {
+        platform->Save().SetRecords("KeyWepn", wepons);
+        box->PUB_Init();
+    }
     Home(const Home&) = delete;
     Home& operator=(const Home&) = delete;
 
@@ -71,6 +82,7 @@ public:
     std::unique_ptr<dg::GamePlatform> platform;
     dg::RadyManager* mng = nullptr;
     dg::WeponListWindow* box = nullptr;
+    std::vector<dg::WeponData> wepons;
 };
 
 void Load(benchmark::State& state) {
@@ -106,7 +118,7 @@ void SelectAllAndSell(benchmark::State& state) {
     Home home(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        home.box->PUB_Init();
+        home.Refill();
         home.box->BTN_ToggleOn();
         state.ResumeTiming();
         home.box->BTN_SelectAll();

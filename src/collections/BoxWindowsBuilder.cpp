@@ -77,6 +77,15 @@ BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManage
     built.weponList = CountedBox<WeponListWindow>(parent, "WeponListWind", mng, built.weponWindow);
     WeponBoxBuilder::Build(*built.weponWindow, *built.weponList);
     BoxFullNotice(mng.m_WeponBoxFullWind, *built.weponList);
+    // The character detail's equipment window: its change button opens the weapon box to pick a weapon
+    // for the character open in the detail.
+    if (UIWindow* epic = built.charList->m_EpicChangeWind.Get()) {
+        WeponListWindow* wepons = built.weponList;
+        Tap(epic->GetGameObject(), "Change", {0.0f, 150.0f, 300.0f, 100.0f}, "装備変更", [epic, wepons] {
+            epic->TurnOff();
+            wepons->PUB_SelectMemberModeOpen();
+        });
+    }
     built.itemList = CountedBox<ItemListWindow>(parent, "ItemListWind", mng, built.itemWindow);
     ItemBoxBuilder::Build(*built.itemWindow, *built.itemList);
     BoxFullNotice(mng.m_ItemBoxFullWind, *built.itemList);

@@ -53,7 +53,10 @@ void BuildRow(GameObject& root) {
 
 void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
     GameObject& parent = boxWindow.GetGameObject();
-    UIWindow* detail = UIBuilder::AddWindow(parent, "DetailWind", {0, 0, 1000, 1400});
+    // Beside the box, not inside it: the character box and the party detail open it read-only while the
+    // weapon box itself stays closed, and a window inside a closed one never shows.
+    GameObject* beside = parent.Parent() != nullptr ? parent.Parent() : &parent;
+    UIWindow* detail = UIBuilder::AddWindow(*beside, "WeponDetailWind", {0, 0, 1000, 1400});
     box.m_DetailWind = detail;
     detail->OnOpened().AddListener([&box] { box.PUB_DetailOpen(); });
     detail->OnClosed().AddListener([&box] { box.PUB_DetailClose(); });
