@@ -156,36 +156,7 @@ void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
     }
     box.m_SelectWind = selectWind;
 
-    Button* toggle =
-        BoxWindowsBuilder::Tap(root, "AllToggle", {350, 600, 200, 80}, "", [&box] { box.BTN_ToggleOn(); });
-    box.m_AllToggle = &toggle->GetGameObject();
-    box.m_ToggleImg = toggle->GetGameObject().GetComponent<Image>();
-    box.m_ToggleOn = "toggle_on";
-    box.m_ToggleOff = "toggle_off";
-    box.m_AllCheckOnBtn = BoxWindowsBuilder::Tap(root, "AllCheckOn", {-250, 500, 300, 80}, "全選択",
-                                                 [&box] { box.BTN_SelectAll(); });
-    box.m_AllCheckOnAlp = box.m_AllCheckOnBtn->GetGameObject().AddComponent<CanvasGroup>();
-    box.m_AllCheckOffBtn = BoxWindowsBuilder::Tap(root, "AllCheckOff", {250, 500, 300, 80}, "全解除",
-                                                  [&box] { box.BTN_RelesAll(); });
-    box.m_AllCheckOffAlp = box.m_AllCheckOffBtn->GetGameObject().AddComponent<CanvasGroup>();
-
-    GameObject* bottom = UIBuilder::Panel(root, "Bottom", {0, -680, 1080, 120});
-    box.m_CloseBtnRec = UIBuilder::Panel(*bottom, "CloseRec", {0, 0, 300, 110});
-    box.m_CloseBtn =
-        &BoxWindowsBuilder::Tap(*box.m_CloseBtnRec, "Close", {0, 0, 300, 110}, "閉じる", [&window] {
-             window.TurnOff();
-         })->GetGameObject();
-    box.m_SellBtnRec = UIBuilder::Panel(*bottom, "SellRec", {0, 0, 300, 110});
-    box.m_SellBtn = &BoxWindowsBuilder::Tap(*box.m_SellBtnRec, "Sell", {0, 0, 300, 110}, "売却", [&box] {
-                         box.BTN_Sell();
-                     })->GetGameObject();
-    box.m_BoxFullSellBtn = &BoxWindowsBuilder::Tap(*bottom, "BoxFullSell", {0, 0, 300, 110}, "売却", [&box] {
-                                box.BTN_Sell();
-                            })->GetGameObject();
-    box.m_DetailCloseBtn =
-        &BoxWindowsBuilder::Tap(*bottom, "DetailClose", {0, 0, 300, 110}, "閉じる", [&box] {
-             box.m_DetailWind->TurnOff();
-         })->GetGameObject();
+    BoxWindowsBuilder::SaleControls(root, window, box);
 
     Text* sellMes = nullptr;
     box.m_SellCheckWind =
