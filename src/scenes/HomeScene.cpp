@@ -6,10 +6,10 @@
 #include "activities/dungeon/DungeonWindow.h"
 #include "activities/dungeon/DungeonWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
-#include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/characters/CharcterWindowsBuilder.h"
 #include "collections/encyclopedia/EncyclopediaBuilder.h"
+#include "collections/items/ItemListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
 #include "core/enums/EnumCast.h"
@@ -80,6 +80,14 @@ void HomeScene::Build(Engine& engine) {
             .AddListener([weponWindow] { weponWindow->TurnOn(); });
     }
     mng.m_ItemListWind = boxes.itemList;
+    mng.m_ItemListRenkin = boxes.itemList;
+    if (GameObject* menu =
+            home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
+        UIWindow* itemWindow = boxes.itemWindow;
+        UIBuilder::AddButton(*menu, "ItemBtn", {150.0f, -50.0f, 200.0f, 100.0f}, "アイテム")
+            ->OnClick()
+            .AddListener([itemWindow] { itemWindow->TurnOn(); });
+    }
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
     backKey.m_WeponDetailCheckSellWind = boxes.weponList->m_SellCheckWind;
@@ -98,6 +106,10 @@ void HomeScene::Build(Engine& engine) {
         *home.windows,
         home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr, mng, backKey,
         boxes.weponList->m_RenkinMng);
+    backKey.m_ItemDetailWind = boxes.itemList->m_DetailWind;
+    backKey.m_ItemCheckSellWind = boxes.itemList->m_CheckWind;
+    backKey.m_ItemSelectWind = boxes.itemList->m_SelectWind;
+    backKey.m_ItemSortWind = boxes.itemList->m_SortWind;
 
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;

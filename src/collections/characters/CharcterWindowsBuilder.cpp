@@ -74,7 +74,11 @@ void WeponPick(UIWindow& epic, WeponListWindow* wepons) {
         return;
     }
     Button* pick = UIBuilder::AddButton(epic.GetGameObject(), "WeponPick", {0, 150, 300, 100}, "武器変更");
-    pick->OnClick().AddListener([ref = Ref<WeponListWindow>(wepons)] {
+    // Like the box's own equipment window: the question closes and the weapon box opens to pick.
+    pick->OnClick().AddListener([epicRef = Ref<UIWindow>(&epic), ref = Ref<WeponListWindow>(wepons)] {
+        if (UIWindow* e = epicRef.Get()) {
+            e->TurnOff();
+        }
         if (WeponListWindow* w = ref.Get()) {
             w->PUB_SelectMemberModeOpen();
         }
@@ -215,10 +219,6 @@ CharcterWindowsBuilder::Built CharcterWindowsBuilder::Build(GameObject& windows,
     mng.m_PartyDetailWind = built.partyDetail;
     mng.m_CharListPick = &box;
 
-    // The box's own equipment window offers the weapon pick too.
-    if (UIWindow* epic = box.m_EpicChangeWind.Get()) {
-        WeponPick(*epic, wepons);
-    }
     if (wepons != nullptr) {
         wepons->m_PartyDetailWind = built.partyDetailWindow;
         wepons->m_PartyDetailHeader = built.partyDetail->m_HeaderNums;
