@@ -15,6 +15,8 @@
 #include "core/enums/EnumCast.h"
 #include "core/ui/ShortMessage.h"
 #include "hub/daily/DailyWindowsBuilder.h"
+#include "hub/daily/NewYearBounusWindow.h"
+#include "hub/daily/XmasCardWindow.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
@@ -35,6 +37,22 @@
 #include "platform/engine/ui/UIWindow.h"
 
 namespace dg {
+
+namespace {
+
+void OpenOnPress(const Ref<GameObject>& button, const Ref<UIWindow>& window) {
+    Button* b = button ? button->GetComponent<Button>() : nullptr;
+    if (b == nullptr) {
+        return;
+    }
+    b->OnClick().AddListener([window] {
+        if (UIWindow* w = window.Get()) {
+            w->TurnOn();
+        }
+    });
+}
+
+}  // namespace
 
 void HomeScene::Build(Engine& engine) {
     const RadySceneBuilder::Built home = RadySceneBuilder::Build(engine);
@@ -115,7 +133,11 @@ void HomeScene::Build(Engine& engine) {
     mng.m_DungeonWind = dungeon;
     backKey.m_DungeonWindow = dungeon;
 
-    DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());
+    const DailyWindowsBuilder::Built daily =
+        DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());
+    // The dungeon selection's seasonal buttons, shown while their events run, open the seasonal cards.
+    OpenOnPress(dungeon->m_XmasBtn, daily.xmas->m_ThisWind);
+    OpenOnPress(dungeon->m_NYearBtn, daily.newYear->m_ThisWind);
 
     const GuildWindowBuilder::Built guild = GuildWindowBuilder::Build(*home.windows, mng);
     mng.m_GuildUpdateWind = guild.guild;

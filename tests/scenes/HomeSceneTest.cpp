@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "collections/characters/CharcterListWindow.h"
 #include "core/DropData.h"
@@ -17,7 +18,9 @@
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
@@ -106,6 +109,29 @@ TEST_F(HomeSceneTest, APartyPlaceNamingACharacterNoLongerOwnedIsEmptiedOnce) {
     EXPECT_EQ(after[1][2], "null");
     EXPECT_EQ(after[0][0], kept);
     EXPECT_FALSE(platform->Prefs().GetBool("MasterBUG", true));
+}
+
+// The seasonal buttons the dungeon selection shows while their events run open the seasonal cards.
+TEST_F(HomeSceneTest, TheDungeonSelectionsSeasonalButtonsOpenTheSeasonalCards) {
+    Save().SetBool("KeyFirstTutorial", false);  // the first-play talk would mask the hub
+    StartHome();
+    for (const auto& [button, window] :
+         {std::pair{"XmasBtn", "XmasWind"}, std::pair{"NYearBtn", "NYearWind"}}) {
+        GameObject* open = engine.Find(std::string("Canvas/Windows/DungeonWindow/DungeonWind/") + button);
+        ASSERT_NE(open, nullptr) << button;
+        open->SetActive(true);  // the event's set-up shows it
+        GameObject* card = engine.Find(std::string("Canvas/Windows/") + window);
+        ASSERT_NE(card, nullptr) << window;
+        ASSERT_FALSE(card->ActiveInHierarchy()) << window;
+        engine.Find("Canvas/Windows/DungeonWindow/DungeonWind")->GetComponent<UIWindow>()->TurnOn();
+        engine.GetInput().QueuePress(std::string("Canvas/Windows/DungeonWindow/DungeonWind/") + button);
+        Run(1.0);
+        ASSERT_FALSE(engine.GetInput().PressResults().empty());
+        EXPECT_EQ(engine.GetInput().PressResults().back().status, Input::PressStatus::Pressed) << window;
+        EXPECT_TRUE(card->ActiveInHierarchy()) << window;
+        card->GetComponent<UIWindow>()->TurnOff();
+        Run(1.0);
+    }
 }
 
 }  // namespace
