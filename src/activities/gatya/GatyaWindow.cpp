@@ -13,6 +13,7 @@
 #include "core/master/MasterTables.h"
 #include "core/master/ST_CHAR_INFO.h"
 #include "hub/home/RadyManager.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -49,21 +50,10 @@ void SetSprite(const Ref<Image>& i, const std::string& key) {
     }
 }
 
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.Get()) {
-        g->SetActive(on);
-    }
-}
-
 void TurnOff(const Ref<UIWindow>& w) {
     if (UIWindow* win = w.Get()) {
         win->TurnOff();
     }
-}
-
-const std::string& Entry(const std::vector<std::string>& list, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : none;
 }
 
 // The day banner of a remainder: its own row, or the last row for every remainder past the others.
@@ -230,9 +220,9 @@ void GatyaWindow::PUB_Init(const std::vector<GachaMaster>& ms, DateTime today, b
         }
     }
 
-    Show(m_SPGatyaBody, false);
+    HubWindows::Show(m_SPGatyaBody, false);
     if (SP) {
-        Show(m_SPGatyaBody, true);
+        HubWindows::Show(m_SPGatyaBody, true);
         BTN_SPPicUp(SP_PICK_ROW);
     }
     m_setUp = true;
@@ -240,10 +230,10 @@ void GatyaWindow::PUB_Init(const std::vector<GachaMaster>& ms, DateTime today, b
 }
 
 void GatyaWindow::ResetStage() {
-    Show(m_Close, false);
-    Show(m_Open, false);
-    Show(m_SkipBtn, false);
-    Show(m_Father, false);
+    HubWindows::Show(m_Close, false);
+    HubWindows::Show(m_Open, false);
+    HubWindows::Show(m_SkipBtn, false);
+    HubWindows::Show(m_Father, false);
     if (Image* img = m_CharImg.Get()) {
         UITweens::Fade(*img, 0.0f, FADE_OUT_SECONDS, Clock::Scaled);
     }
@@ -265,6 +255,11 @@ void GatyaWindow::DimDraws() {
             button->SetInteractable(m_setUp);
         }
     }
+}
+
+const std::string& GatyaWindow::Entry(const std::vector<std::string>& list, int i) {
+    static const std::string none;
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : none;
 }
 
 const ST_CHAR_DETAIL* GatyaWindow::Row(int rare, int idx) const {

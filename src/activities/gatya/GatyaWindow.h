@@ -165,6 +165,8 @@ private:
                     const std::string* picture);
     void ResetStage();
     [[nodiscard]] const ST_CHAR_DETAIL* Row(int rare, int idx) const;
+    // Entry i of a list of pictures, or an empty key.
+    [[nodiscard]] static const std::string& Entry(const std::vector<std::string>& list, int i);
     // The request's gem and room tests; opens the refusal's window and answers false when one fails.
     bool Affordable(int cost, int room);
     void Request(const Ref<UIWindow>& confirm, int cost, int room);

@@ -4,6 +4,7 @@
 #include "core/master/ST_CHAR_DETAIL.h"
 #include "core/ui/MultiOutline.h"
 #include "hub/home/RadyManager.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scheduler.h"
@@ -37,17 +38,6 @@ void Scale(GameObject* o, float s) {
     if (o != nullptr) {
         o->GetTransform().SetLocalScale({s, s, s});
     }
-}
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.Get()) {
-        g->SetActive(on);
-    }
-}
-
-const std::string& Entry(const std::vector<std::string>& list, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : none;
 }
 
 }  // namespace
@@ -101,8 +91,8 @@ void GatyaWindow::GatayResultStart() {
             Scale(o.Get(), 0.0f);
         }
     }
-    Show(m_TabBar, false);
-    Show(m_ResultOkBtn, false);
+    HubWindows::Show(m_TabBar, false);
+    HubWindows::Show(m_ResultOkBtn, false);
     ResultRady();
     if (UIWindow* w = m_ResultWind.Get()) {
         w->TurnOn();
@@ -116,8 +106,8 @@ void GatyaWindow::ResultRady() {
     if (RadyManager* mng = m_RadyMng.Get()) {
         mng->PUB_PlaySE(EN_SE::GATYA_RADY);
     }
-    Show(m_Close, true);
-    Show(m_Open, false);
+    HubWindows::Show(m_Close, true);
+    HubWindows::Show(m_Open, false);
     for (const Ref<GameObject>& badge : m_CharRare) {
         Scale(badge.Get(), 0.0f);
     }
@@ -152,7 +142,7 @@ void GatyaWindow::LateRady() {
         if (RadyManager* mng = m_RadyMng.Get()) {
             mng->PUB_PlaySE(EN_SE::GATYA_KAKUTEI);
         }
-        Show(m_Father, true);
+        HubWindows::Show(m_Father, true);
         wait = KAKUTEI_SECONDS;
     }
     GetEngine().GetScheduler().Invoke(this, "ResultOpenRady", wait, Clock::Scaled,
@@ -168,8 +158,8 @@ void GatyaWindow::ResultOpenRady() {
     if (mng != nullptr) {
         mng->PUB_PlaySE(EN_SE::GATYA_RADY);
     }
-    Show(m_Open, true);
-    Show(m_Close, false);
+    HubWindows::Show(m_Open, true);
+    HubWindows::Show(m_Close, false);
     // On real time and outside the window's delayed calls: a skip does not silence it.
     GetEngine().Tweens().DelayedCall(this, RESULT_SE_SECONDS, Clock::Real, [m = m_RadyMng] {
         if (RadyManager* r = m.Get()) {
@@ -196,14 +186,14 @@ void GatyaWindow::ResultOpenRady() {
         GetEngine().GetScheduler().Invoke(this, "ResultRady", NEXT_SECONDS, Clock::Scaled,
                                           [this] { ResultRady(); });
     } else {
-        Show(m_SkipBtn, false);
+        HubWindows::Show(m_SkipBtn, false);
         GetEngine().GetScheduler().Invoke(this, "LateGatyaEnd", NEXT_SECONDS, Clock::Scaled,
                                           [this] { LateGatyaEnd(); });
     }
 }
 
 void GatyaWindow::LateGatyaEnd() {
-    Show(m_ResultOkBtn, true);
+    HubWindows::Show(m_ResultOkBtn, true);
 }
 
 void GatyaWindow::BTN_Skip() {
@@ -212,9 +202,9 @@ void GatyaWindow::BTN_Skip() {
     }
     m_End = true;
     GetEngine().GetScheduler().CancelAllOf(this);
-    Show(m_SkipBtn, false);
-    Show(m_Open, true);
-    Show(m_Close, false);
+    HubWindows::Show(m_SkipBtn, false);
+    HubWindows::Show(m_Open, true);
+    HubWindows::Show(m_Close, false);
     const std::size_t last = std::min<std::size_t>(m_Result.size(), RESULT_SLOTS) - 1;
     if (Image* img = m_CharImg.Get()) {
         if (const Image* icon = At(m_ResultIcons, last)) {
@@ -244,7 +234,7 @@ void GatyaWindow::BTN_ResultOk() {
     if (UIWindow* w = m_ResultWind.Get()) {
         w->TurnOff();
     }
-    Show(m_TabBar, true);
+    HubWindows::Show(m_TabBar, true);
     for (const Ref<GameObject>& badge : m_CharRare) {
         Scale(badge.Get(), 0.0f);
     }
