@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/services/NullAudioDevice.h"
 #include "platform/util/ScriptedRandom.h"
 
 namespace dg::test {
@@ -30,6 +31,11 @@ protected:
         HomeFixture::SetUp();
         LogIn();
         Returning();
+        // The reveal's three sounds, so their plays can be counted.
+        for (int se = 10; se <= 12; ++se) {
+            platform->Svc().NullAudio().RegisterClip("Assets/30_Audio/SE" + std::to_string(se) + ".mp3",
+                                                     1.0f);
+        }
         StartHomeAndSettle();
         GameObject* holder = engine.CreateObject("GatyaHolder");
         built = GatyaWindowBuilder::Build(*holder, Mng(), charList, nullptr, nullptr);
@@ -378,11 +384,24 @@ protected:
                 script.PushUnit(0.1f).PushInt(i % 7).PushUnit(0.5f);
             }
         }
+        platform->Svc().NullAudio().ClearCalls();
         g->BTN_Multiple(0);
         g->BTN_MultipleGatayStart();
         Random::Game().SetSource(nullptr);
         EXPECT_EQ(script.Remaining(), 0u);
     }
+    // How often the sound of EN_SE `se` played since the draw.
+    int Played(int se) {
+        const std::string clip = "Assets/30_Audio/SE" + std::to_string(se) + ".mp3";
+        int n = 0;
+        for (const auto& call : platform->Svc().NullAudio().Calls()) {
+            n += call.op == NullAudioDevice::Op::Play && call.clipKey == clip ? 1 : 0;
+        }
+        return n;
+    }
+    static constexpr int RADY = 10;
+    static constexpr int RESULT = 11;
+    static constexpr int KAKUTEI = 12;
 };
 
 TEST_F(GatyaRevealTest, TenResultsTakeTwentyFiveSecondsAndAConfirmedOneLonger) {
@@ -401,6 +420,10 @@ TEST_F(GatyaRevealTest, TenResultsTakeTwentyFiveSecondsAndAConfirmedOneLonger) {
         EXPECT_FLOAT_EQ(ScaleOf(slot), 1.0f);
     }
     EXPECT_FALSE(Active(g->m_Father));
+    Step();
+    EXPECT_EQ(Played(RADY), 20) << "the closed stage, then the opening, of each result";
+    EXPECT_EQ(Played(RESULT), 10);
+    EXPECT_EQ(Played(KAKUTEI), 0);
     g->BTN_ResultOk();
     EXPECT_FALSE(IsOn(g->m_ResultWind));
 
@@ -409,12 +432,14 @@ TEST_F(GatyaRevealTest, TenResultsTakeTwentyFiveSecondsAndAConfirmedOneLonger) {
     EXPECT_TRUE(g->m_Result[4].kakutei);
     EXPECT_NEAR(RunToOk(), 26.5, 0.05);
     EXPECT_TRUE(Active(g->m_Father)) << "stays on until the next set-up";
+    EXPECT_EQ(Played(KAKUTEI), 1);
 }
 
 TEST_F(GatyaRevealTest, ASkipAfterTheThirdShowsTheTenthAndTheOkHalfASecondLater) {
     TenDraw();
     ASSERT_TRUE(RunUntil([&] { return g->m_AnimIdx == 3; }, 10.0));
-    Run(0.5);
+    // Inside the third opening: its badge tweens are still in their delay, its result sound pending.
+    Run(0.1);
     g->BTN_Skip();
     EXPECT_TRUE(g->m_End);
     EXPECT_FALSE(Active(g->m_SkipBtn));
@@ -429,6 +454,8 @@ TEST_F(GatyaRevealTest, ASkipAfterTheThirdShowsTheTenthAndTheOkHalfASecondLater)
     EXPECT_NEAR(RunToOk(), 0.5, 0.05);
     Run(3.0);
     EXPECT_EQ(g->m_AnimIdx, 3) << "no later result is revealed";
+    EXPECT_EQ(Played(RADY), 6);
+    EXPECT_EQ(Played(RESULT), 3) << "the third result's sound is not cut off by the skip";
     EXPECT_FALSE(Active(g->m_Close));
     for (int r = 0; r < 4; ++r) {
         EXPECT_FLOAT_EQ(ScaleOf(g->m_CharRare[static_cast<std::size_t>(r)]), r == tenth ? 1.0f : 0.0f) << r;
