@@ -19,6 +19,11 @@ namespace dg {
 //   pause | resume                      application pause and resume
 //   type "TEXT"                         type into the open on-screen keyboard and submit it
 //   server-clock HOURS                  move the local backend's clock by that many hours
+//   backend-fault OP FAULT              the next request of the backend operation OP (its stable name,
+//                                       as GetInventory, ConsumeItem) meets FAULT: fail (the request
+//                                       never reaches the server), fail-after-commit (the server carries
+//                                       it out, then the answer fails), never (no answer at all) or
+//                                       lost-after-commit (carried out, then no answer)
 //   expect CONDITION                    fail the scenario unless it holds now
 //   expect save KEY == VALUE            compare a saved value's text form
 //   expect save KEY.PATH == VALUE       the same for a part of a saved list, grid or record list:
@@ -52,6 +57,7 @@ struct ScenarioCommand {
         Resume,
         Type,
         ServerClock,
+        BackendFault,
         Expect,
         ExpectSave,
         ExpectPref,
@@ -64,10 +70,10 @@ struct ScenarioCommand {
     double number = 0.0;  // seconds, hours or frame delta
     double timeout = 10.0;
     Condition condition = Condition::None;
-    std::string path;      // object path, or the key for ExpectSave and ExpectPref
+    std::string path;  // object path, the key for ExpectSave and ExpectPref, the operation for BackendFault
     std::string selector;  // ExpectSave: the steps into the value after the key (".length", "[0][3]")
-    std::string value;
-    std::string source;  // the line as written, for messages
+    std::string value;     // typed text, expected value, or the fault for BackendFault
+    std::string source;    // the line as written, for messages
 };
 
 struct ScenarioParseResult {

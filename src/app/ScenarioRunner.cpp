@@ -104,7 +104,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
     // Once the game has quit no frame runs; what it saved can still be read.
     const bool needsFrames = cmd.kind != K::Expect && cmd.kind != K::ExpectSave &&
                              cmd.kind != K::ExpectPref && cmd.kind != K::Dump && cmd.kind != K::FrameDelta &&
-                             cmd.kind != K::ServerClock;
+                             cmd.kind != K::ServerClock && cmd.kind != K::BackendFault;
     if (needsFrames && m_host.QuitRequested()) {
         return Fail(cmd, "the game has quit");
     }
@@ -167,6 +167,13 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         case K::ServerClock: {
             std::string error;
             if (!m_host.MoveServerClock(cmd.number, error)) {
+                return Fail(cmd, error);
+            }
+            return true;
+        }
+        case K::BackendFault: {
+            std::string error;
+            if (!m_host.InjectBackendFault(cmd.path, cmd.value, error)) {
                 return Fail(cmd, error);
             }
             return true;

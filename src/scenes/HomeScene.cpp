@@ -10,13 +10,20 @@
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/characters/CharcterWindowsBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
+#include "core/enums/EnumCast.h"
+#include "core/ui/ShortMessage.h"
 #include "hub/daily/DailyWindowsBuilder.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
 #include "hub/ui/HubWindows.h"
+#include "online/ads/AdmobManagerBuilder.h"
+#include "online/ads/EN_ADS_MODE.h"
+#include "online/friends/FriendWindow.h"
+#include "online/friends/FriendWindowBuilder.h"
 #include "online/guild/GuildUpdateWindow.h"
 #include "online/guild/GuildWindowBuilder.h"
 #include "online/presents/PrezentWindow.h"
@@ -83,6 +90,9 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_WeponSortWind = boxes.weponList->m_SortWind;
     backKey.m_WeponCheckSellWind = boxes.weponList->m_AllSellCheckWind;
     backKey.m_ItemWind = boxes.itemWindow;
+    // The party member detail, the stat-potion window and the rest of the character box's wiring.
+    CharcterWindowsBuilder::Build(*home.windows, mng, backKey, *boxes.charList, *boxes.charWindow,
+                                  boxes.weponList);
 
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
@@ -113,6 +123,23 @@ void HomeScene::Build(Engine& engine) {
     const PrezentWindowBuilder::Built prezent = PrezentWindowBuilder::Build(*home.windows, mng);
     mng.m_PrezentWind = prezent.prezent;
     backKey.m_PrezentWind = prezent.window;
+
+    const FriendWindowBuilder::Built friends = FriendWindowBuilder::Build(*home.windows, mng);
+    mng.m_FriendWind = friends.friends;
+
+    // A watched advertisement refills the stamina: the stamina-empty window offers it.
+    AdmobManager* ads = AdmobManagerBuilder::Build(
+        engine, *home.windows, mng.m_ShortMes.Get(), [mngRef = Ref<RadyManager>(&mng)](int mode) {
+            if (RadyManager* m = mngRef.Get(); m != nullptr && mode == ToInt(EN_ADS_MODE::E02_STAMINA_MAX)) {
+                m->PUB_StaminaMax();
+            }
+        });
+    if (UIWindow* empty = mng.m_StaminaEmptyWind.Get()) {
+        Button* watch =
+            UIBuilder::AddButton(empty->GetGameObject(), "AdsBtn", {0.0f, -240.0f, 400.0f, 100.0f}, ads,
+                                 "BTN_ShowAds", ToInt(EN_ADS_MODE::E02_STAMINA_MAX));
+        UIBuilder::AddText(watch->GetGameObject(), "Text", {0.0f, 0.0f, 400.0f, 100.0f}, "動画で回復", 36);
+    }
 
     if (UIWindow* review = mng.m_ReviewWind.Get()) {
         auto* invite = review->GetGameObject().AddComponent<ReviewWindow>();

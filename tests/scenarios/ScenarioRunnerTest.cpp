@@ -140,6 +140,8 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
         {"expect save KeyGold == 5", "KeyGold is \"100\", expected \"5\""},
         {"expect save KeyGems == 5", "no saved value under KeyGems"},
         {"type \"abc\"", "no keyboard"},
+        // A host without a scripted backend refuses a fault rather than running on without it.
+        {"backend-fault GetInventory fail", "this game has no scripted backend"},
     };
     ExpectFailures(cases);
 }
@@ -214,6 +216,9 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"wait-until active A timeout nan", "'nan' after 'timeout'"},
         {"server-clock -inf", "'-inf' after 'server-clock' is not a number from -8.76e+07 to 8.76e+07"},
         {"server-clock 1e12", "'1e12' after 'server-clock'"},
+        {"backend-fault ConsumeItem", "expected: backend-fault OP"},
+        {"backend-fault Consume fail", "no backend operation 'Consume'"},
+        {"backend-fault ConsumeItem explode", "no fault 'explode'"},
         // A script that does nothing cannot pass.
         {"", "the script holds no commands"},
         {"# nothing but a comment\n\n", "the script holds no commands"},
@@ -224,6 +229,10 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         EXPECT_NE(r.error.find(error), std::string::npos) << r.error;
     }
     auto ok = ParseScenario("# comment\n  wait 1  # trailing\ntype \"a \\\"b\\\"\\nc\"\n");
+    const auto fault = ParseScenario("backend-fault GetInventory fail-after-commit\n");
+    ASSERT_TRUE(fault.Ok()) << fault.error;
+    EXPECT_EQ(fault.commands[0].path, "GetInventory");
+    EXPECT_EQ(fault.commands[0].value, "fail-after-commit");
     ASSERT_TRUE(ok.Ok()) << ok.error;
     ASSERT_EQ(ok.commands.size(), 2u);
     EXPECT_EQ(ok.commands[1].value, "a \"b\"\nc");
