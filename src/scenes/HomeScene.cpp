@@ -5,6 +5,8 @@
 #include "activities/content/RenkinRecipeTable.h"
 #include "activities/dungeon/DungeonWindow.h"
 #include "activities/dungeon/DungeonWindowBuilder.h"
+#include "activities/gatya/GatyaWindow.h"
+#include "activities/gatya/GatyaWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/characters/CharcterWindowsBuilder.h"
@@ -132,6 +134,22 @@ void HomeScene::Build(Engine& engine) {
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
     backKey.m_DungeonWindow = dungeon;
+
+    GameObject* menu =
+        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr;
+    const GatyaWindowBuilder::Built gatya =
+        GatyaWindowBuilder::Build(*home.windows, mng, boxes.charList, menu, mng.m_AudioMng.Get());
+    mng.m_GatyaWind = gatya.gatya;
+    backKey.m_GatyaWindow = gatya.gatya;
+    backKey.m_GatyaWind = gatya.window;
+    backKey.m_GatyaWariai1Wind = gatya.wariai;
+    backKey.m_GatyaWariaiSPWind = gatya.spWariai;
+    backKey.m_GatyaSingleWind = gatya.single;
+    backKey.m_GatyaMultiWind = gatya.multiple;
+    backKey.m_GatyaEmptyWind = gatya.empty;
+    backKey.m_GatyaFullWind = gatya.boxFull;
+    backKey.m_GatyaResultWind = gatya.result;
+    backKey.m_GatyaResultOKBtn = gatya.resultOk;
 
     const DailyWindowsBuilder::Built daily =
         DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());

@@ -218,8 +218,9 @@ Button* BuildMenu(GameObject& canvas, RadyManager& mng) {
     replay->SetActive(false);
     mng.m_RePlayBtn = replay;
     UIBuilder::AddButton(*menu, "DungeonBtn", {0.0f, 0.0f, 500.0f, 160.0f}, &mng, "BTN_Dungeon");
-    // The gacha's button; the gacha window, built later, listens to it.
-    UIBuilder::AddButton(*menu, "GatyaBtn", {-400.0f, 0.0f, 240.0f, 160.0f}, "ガチャ");
+    // The gacha's button; the gacha window, built later, listens to it. It stands where the first-play
+    // talk's gacha spotlight lets a press through.
+    UIBuilder::AddButton(*menu, "GatyaBtn", {-200.0f, -160.0f, 220.0f, 160.0f}, "ガチャ");
     UIBuilder::AddButton(*menu, "DiscordBtn", {-150.0f, 200.0f, 200.0f, 100.0f}, &mng, "BTN_Discord");
     return UIBuilder::AddButton(*menu, "ConfigBtn", {-400.0f, 200.0f, 200.0f, 100.0f}, "設定");
 }
