@@ -1,5 +1,6 @@
 // The main road as a player meets it: a fresh guild through the title and the first-play talk, a fourth
-// adventurer, then the first stage of world 0 played to its clear and its loot taken home into the boxes.
+// adventurer hired by the talk's gacha draw, then the first stage of world 0 played to its clear and its loot
+// taken home into the boxes.
 
 #include <gtest/gtest.h>
 
@@ -38,47 +39,30 @@ std::vector<T> Sorted(std::vector<T> v) {
 class RoadScenario : public test::BinaryScenario {};
 
 TEST_F(RoadScenario, TheFirstMainStageFromAFreshFolderToItsLootInTheBoxes) {
-    // Noon on the game clock, far from the day's turn, so both launches share one day.
-    const DateTime serverStart = DateTime(2030, 1, 10, 3);
-    const Run set = Operator("clock-set 2030-01-10T03:00:00Z");
+    // Noon on the game clock on the gacha's first banner day, far from the day's turn, so both launches
+    // share one day.
+    const DateTime serverStart = DateTime(2023, 8, 21, 3);
+    const Run set = Operator("clock-set 2023-08-21T03:00:00Z");
     ASSERT_EQ(set.code, 0) << set.out;
     const Clock::time_point setAt = Clock::now();
 
-    // 1. The title, the guild name, the home with the three starters in party 1, the talk read.
-    Passes("daily_first_visit.scn");
+    // 1-2. The title, the guild name, the home with the three starters in party 1, and the first-play
+    // talk: its single draw hires the fourth adventurer, whom the member pick puts in place 3.
+    Passes("gacha_first_draw.scn");
     std::vector<CharcterData> box;
+    int goldBefore = 0;
     {
         SaveFile save(SavePath());
         box = save.GetRecords<CharcterData>("KeyChar");
-        StringGrid party = save.GetStringGrid("KeyParty", {});
-        ASSERT_EQ(box.size(), 3u);
+        const StringGrid party = save.GetStringGrid("KeyParty", {});
+        ASSERT_EQ(box.size(), 4u);
         ASSERT_EQ(party.size(), 5u);
-        for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(party[0][i], box[i].m_ID) << i;
             EXPECT_TRUE(box[i].m_SlotUse1) << i;
         }
-        EXPECT_EQ(party[0][3], "null");
-
-        // 2. Stand-in: the gacha issue replaces this with the tutorial's draw and member pick. An N thief
-        // (another job than the starters') joins the box and place 3 of party 1.
-        CharcterData fourth;
-        fourth.m_ID = "zz04";
-        fourth.m_SlotUse1 = true;
-        fourth.m_Job = 4;
-        fourth.m_Rare = 0;
-        fourth.m_Idx = 3;
-        fourth.m_LV = 1;
-        fourth.m_Mult = 1;
-        fourth.m_Zokusei = 1;
-        for (const CharcterData& c : box) {
-            ASSERT_NE(c.m_ID, fourth.m_ID);
-        }
-        box.push_back(fourth);
-        ASSERT_TRUE(save.SetRecords<CharcterData>("KeyChar", box));
-        party[0][3] = fourth.m_ID;
-        ASSERT_TRUE(save.SetStringGrid("KeyParty", party));
-        // The login prize varies; the run's payout is counted from here.
-        ASSERT_TRUE(save.SetInt("KeyGold", 100));
+        goldBefore = save.GetInt("KeyGold", -1);
+        ASSERT_GE(goldBefore, 0);
     }
 
     // 3-4. The second launch: home, dungeon selection, world 0's first stage, the battle and back.
@@ -152,8 +136,8 @@ TEST_F(RoadScenario, TheFirstMainStageFromAFreshFolderToItsLootInTheBoxes) {
     }
     EXPECT_EQ(Sorted(itemBox), Sorted(items.get<std::vector<int>>()));
 
-    // The payout (doubled by the advertisement) on top of the 100 gold set before the run.
-    EXPECT_EQ(save.GetInt("KeyGold", -1), 100 + payout);
+    // The payout (doubled by the advertisement) on top of the gold the first visit left.
+    EXPECT_EQ(save.GetInt("KeyGold", -1), goldBefore + payout);
     // The rank the result showed, saved with its experience and shown at home; a rank-up sets the stamina
     // to the new rank + 49.
     const int rank = save.GetInt("KeyRank", -1);
@@ -171,7 +155,7 @@ TEST_F(RoadScenario, TheFirstMainStageFromAFreshFolderToItsLootInTheBoxes) {
     const std::vector<int> perMonster = save.GetIntList("KeyKillMonster");
     EXPECT_EQ(std::accumulate(perMonster.begin(), perMonster.end(), 0), kills);
     EXPECT_EQ(save.GetInt("KeyDayliQuest0", -1), 1);
-    EXPECT_EQ(save.GetStringGrid("KeyParty", {})[0][3], "zz04");
+    EXPECT_EQ(save.GetStringGrid("KeyParty", {})[0][3], box[3].m_ID);
 }
 
 }  // namespace
