@@ -2,9 +2,13 @@
 
 #include <memory>
 
-#include "activities/content/RenkinRecipeTable.h"
+#include "activities/alchemy/RenkinWindow.h"
+#include "activities/alchemy/RenkinWindowBuilder.h"
 #include "activities/dungeon/DungeonWindow.h"
 #include "activities/dungeon/DungeonWindowBuilder.h"
+#include "activities/shop/ShopWindow.h"
+#include "activities/shop/ShopWindowBuilder.h"
+#include "activities/undersea/SuikaShopWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
@@ -63,7 +67,25 @@ void HomeScene::Build(Engine& engine) {
     }
     mng.m_WeponListWind = boxes.weponList;
     mng.m_WeponListEpic = boxes.weponList;
-    boxes.weponList->m_RenkinMng = std::make_shared<RenkinRecipeTable>();
+    GameObject* homeMenu =
+        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr;
+    const RenkinWindowBuilder::Built renkin =
+        RenkinWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
+    mng.m_RenkinWind = renkin.renkin;
+    backKey.m_RenkinWindow = renkin.renkin;
+    backKey.m_RenkinWind = renkin.window;
+    backKey.m_RenkinCheckWind = renkin.check;
+    backKey.m_RenkinDetailWind = renkin.detail;
+    boxes.weponList->m_RenkinMng = renkin.renkin->Recipes();
+    const ShopWindowBuilder::Built shop =
+        ShopWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
+    shop.shop->m_RenkinMng = renkin.renkin->Recipes();
+    mng.m_ShopWind = shop.shop;
+    backKey.m_ShopWindow = shop.shop;
+    backKey.m_ShopWind = shop.window;
+    backKey.m_ShopItemDetailWind = shop.itemDetail;
+    backKey.m_ShopWeponDetailWind = shop.weponDetail;
+    SuikaShopWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
     if (GameObject* menu =
             home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
         UIWindow* weponWindow = boxes.weponWindow;
