@@ -53,5 +53,29 @@ TEST_F(AlchemyShopScenario, AnExecutedCauldronStaysReadyOverRestartsAndIsReceive
     }
 }
 
+TEST_F(AlchemyShopScenario, TheDaysAssortmentIsBoughtFromKeptWithinTheDayAndDrawnAnewTheNextDay) {
+    // 03:00 UTC is noon on the game clock.
+    Clock("2024-06-01T03:00:00Z");
+    Passes("daily_first_visit.scn");
+    std::vector<ST_DAY_SHOP_DATA> drawn;
+    {
+        SaveFile save(SavePath());
+        drawn = save.GetRecords<ST_DAY_SHOP_DATA>("KeyShop");
+        ASSERT_EQ(drawn.size(), 6u);
+        ASSERT_TRUE(save.SetInt("KeyGold", 1000));
+        ASSERT_TRUE(save.SetRecords<ItemData>("KeyItem", {}));
+    }
+    Passes("shop_buy.scn");
+    Passes("shop_same_day.scn");
+    drawn[0].m_num -= 1;
+    EXPECT_EQ(SaveFile(SavePath()).GetRecords<ST_DAY_SHOP_DATA>("KeyShop"), drawn);
+    Passes("shop_next_day.scn");
+    const std::vector<ST_DAY_SHOP_DATA> next = SaveFile(SavePath()).GetRecords<ST_DAY_SHOP_DATA>("KeyShop");
+    EXPECT_NE(next, drawn);
+    for (const ST_DAY_SHOP_DATA& e : next) {
+        EXPECT_GE(e.m_num, 1);
+    }
+}
+
 }  // namespace
 }  // namespace dg
