@@ -1,6 +1,9 @@
 #include "activities/alchemy/RenkinWindow.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -324,6 +327,59 @@ TEST_F(RenkinWindowTest, ClosingEmptiesIdleCauldronsAndLockedAlchemyDoesNotOpen)
     EXPECT_FALSE(renkin->m_ThisWind->IsOn());
     EXPECT_EQ(Toast(), RenkinWindow::MES_LOCKED);
     EXPECT_TRUE(renkin->m_RenkinLock->ActiveSelf());
+}
+
+// The execution killed after each of its writes in turn: the save holds either the whole execution
+// (gold paid, quest counted, the cauldron's keys) or none of it.
+TEST_F(RenkinWindowTest, AnExecutionKilledAtAnyWriteIsWholeOrAbsent) {
+    const auto run = [this](int killAfter) {
+        Open();
+        Put(0, {"o1", "w1"});
+        renkin->BTN_RenkinCheck(0);
+        int writes = 0;
+        Save().SetWriteHook([&writes, killAfter] {
+            if (++writes == killAfter) {
+                ::raise(SIGKILL);
+            }
+        });
+        renkin->BTN_RenkinExec();
+        Save().SetWriteHook({});
+        return writes;
+    };
+    int total = 0;
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::_exit(run(-1) > 0 ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        SaveFile save(Save().Path());
+        ASSERT_EQ(save.GetInt("KeyGold", -1), 10000 - RenkinWindow::PRICE);
+        total = 20;  // more than the execution writes; a kill past its end simply never comes
+    }
+    for (int kill = 1; kill <= total; ++kill) {
+        SCOPED_TRACE(kill);
+        Restart();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            run(kill);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        SaveFile save(Save().Path());
+        const bool paid = save.GetInt("KeyGold", -1) == 10000 - RenkinWindow::PRICE;
+        EXPECT_TRUE(paid || save.GetInt("KeyGold", -1) == 10000);
+        EXPECT_EQ(save.HasKey("KeyRenkinRst0"), paid);
+        EXPECT_EQ(save.HasKey("KeyRenkinItem0"), paid);
+        EXPECT_EQ(save.HasKey("KeyRenkinStartTime0"), paid);
+        EXPECT_EQ(save.GetInt("KeyDayliQuest3", 0) > 0, paid);
+        if (WIFEXITED(status)) {
+            break;  // the execution ended before this write: every earlier kill point is covered
+        }
+    }
 }
 
 }  // namespace
