@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "activities/alchemy/RenkinWindow.h"
+#include "collections/MasterRows.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
 #include "core/enums/EN_SE.h"
@@ -34,11 +35,9 @@ void RenkinRecipCell::SetData(int id, const ParameterManager& PM, RenkinWindow& 
     if (id < 0 || static_cast<std::size_t>(id) >= made.size()) {
         return;
     }
-    const auto rare = static_cast<std::size_t>(made[static_cast<std::size_t>(id)][0]);
-    const auto idx = static_cast<std::size_t>(made[static_cast<std::size_t>(id)][1]);
-    const ST_WEPON_DETAIL* row = rare < PM.m_WeponInfo.size() && idx < PM.m_WeponInfo[rare].get.size()
-                                     ? &PM.m_WeponInfo[rare].get[idx]
-                                     : nullptr;
+    const int r = made[static_cast<std::size_t>(id)][0];
+    const auto rare = static_cast<std::size_t>(r);
+    const ST_WEPON_DETAIL* row = MasterRows::Row(PM.m_WeponInfo, r, made[static_cast<std::size_t>(id)][1]);
     if (Image* icon = m_WeponIcon.Get()) {
         icon->SetSpriteKey(row != nullptr ? row->Icon : "");
         icon->SetColor(m_Make ? Color{1.0f, 1.0f, 1.0f, 1.0f} : Color{0.0f, 0.0f, 0.0f, 1.0f});

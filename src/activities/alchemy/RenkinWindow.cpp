@@ -6,6 +6,7 @@
 
 #include "activities/alchemy/RenkinRecipCell.h"
 #include "activities/content/EligibleDraw.h"
+#include "collections/MasterRows.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
 #include "core/ui/MultiOutline.h"
@@ -268,10 +269,10 @@ void RenkinWindow::ShowResult(const ST_RENKIN_UI& ru) {
     const ParameterManager* prm = Prm();
     Show(ru.m_Questyon, false);
     Show(ru.m_WeponIcon, true);
-    if (Image* icon = ru.m_WeponIcon.Get(); icon != nullptr && prm != nullptr && ValidResult(ru.m_rst)) {
-        icon->SetSpriteKey(prm->m_WeponInfo[static_cast<std::size_t>(ru.m_rst.rare)]
-                               .get[static_cast<std::size_t>(ru.m_rst.idx)]
-                               .Icon);
+    const ST_WEPON_DETAIL* row =
+        prm != nullptr ? MasterRows::Row(prm->m_WeponInfo, ru.m_rst.rare, ru.m_rst.idx) : nullptr;
+    if (Image* icon = ru.m_WeponIcon.Get(); icon != nullptr && row != nullptr) {
+        icon->SetSpriteKey(row->Icon);
     }
     SetRareLabel(ru, ru.m_rst.rare);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "activities/content/EligibleDraw.h"
+#include "collections/MasterRows.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
 #include "core/ui/MultiOutline.h"
@@ -42,11 +43,7 @@ void TurnOn(const Ref<UIWindow>& window) {
 }
 
 const ST_WEPON_DETAIL* WeponRow(const ParameterManager& prm, int rare, int idx) {
-    if (rare < 0 || idx < 0 || static_cast<std::size_t>(rare) >= prm.m_WeponInfo.size()) {
-        return nullptr;
-    }
-    const auto& rows = prm.m_WeponInfo[static_cast<std::size_t>(rare)].get;
-    return static_cast<std::size_t>(idx) < rows.size() ? &rows[static_cast<std::size_t>(idx)] : nullptr;
+    return MasterRows::Row(prm.m_WeponInfo, rare, idx);
 }
 
 const ST_ITEM_DETAIL* ItemRow(const ParameterManager& prm, int kind) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include "activities/undersea/EN_SUIKA_ITEM.h"
 
+#include "collections/MasterRows.h"
 #include "collections/weapons/WeponDetailView.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
@@ -158,13 +159,12 @@ void SuikaShopWindow::BTN_RodBuy(int i) {
         return;
     }
     const int r = m_Content.ConertWeponRARE()[static_cast<std::size_t>(i)];
-    const int row = m_Content.ConertWeponID()[static_cast<std::size_t>(i)];
-    if (r < 0 || static_cast<std::size_t>(r) >= prm->m_WeponInfo.size() || row < 0 ||
-        static_cast<std::size_t>(row) >= prm->m_WeponInfo[static_cast<std::size_t>(r)].get.size()) {
+    const ST_WEPON_DETAIL* found =
+        MasterRows::Row(prm->m_WeponInfo, r, m_Content.ConertWeponID()[static_cast<std::size_t>(i)]);
+    if (found == nullptr) {
         return;
     }
-    const ST_WEPON_DETAIL& w =
-        prm->m_WeponInfo[static_cast<std::size_t>(r)].get[static_cast<std::size_t>(row)];
+    const ST_WEPON_DETAIL& w = *found;
     if (MultiOutline* outline = m_WeponRareOutline.Get();
         outline != nullptr && static_cast<std::size_t>(r) < Common::CLR_RARE.size()) {
         const Common::Rgba c = Common::CLR_RARE[static_cast<std::size_t>(r)];
