@@ -1,9 +1,6 @@
 #include "activities/alchemy/RenkinWindow.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -329,55 +326,42 @@ TEST_F(RenkinWindowTest, ClosingEmptiesIdleCauldronsAndLockedAlchemyDoesNotOpen)
     EXPECT_TRUE(renkin->m_RenkinLock->ActiveSelf());
 }
 
-// The execution killed after each of its writes in turn: the save holds either the whole execution
-// (gold paid, quest counted, the cauldron's keys) or none of it.
-TEST_F(RenkinWindowTest, AnExecutionKilledAtAnyWriteIsWholeOrAbsent) {
-    const auto run = [this](int killAfter) {
+// The game ended after each of the execution's writes in turn (the write hook stops the execution
+// there, as an end of the process would): the file holds either the whole execution (gold paid, quest
+// counted, the cauldron's keys) or none of it.
+TEST_F(RenkinWindowTest, AnExecutionStoppedAtAnyWriteIsWholeOrAbsent) {
+    struct Stopped {};
+    bool finished = false;
+    for (int stopAfter = 1; !finished; ++stopAfter) {
+        SCOPED_TRACE(stopAfter);
+        ASSERT_LT(stopAfter, 50) << "the execution never ended";
+        Restart();
         Open();
         Put(0, {"o1", "w1"});
         renkin->BTN_RenkinCheck(0);
         int writes = 0;
-        Save().SetWriteHook([&writes, killAfter] {
-            if (++writes == killAfter) {
-                ::raise(SIGKILL);
+        Save().SetWriteHook([&writes, stopAfter] {
+            if (++writes == stopAfter) {
+                throw Stopped{};
             }
         });
-        renkin->BTN_RenkinExec();
+        try {
+            renkin->BTN_RenkinExec();
+            finished = true;
+        } catch (const Stopped&) {
+        }
         Save().SetWriteHook({});
-        return writes;
-    };
-    int total = 0;
-    {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::_exit(run(-1) > 0 ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        SaveFile save(Save().Path());
-        ASSERT_EQ(save.GetInt("KeyGold", -1), 10000 - RenkinWindow::PRICE);
-        total = 20;  // more than the execution writes; a kill past its end simply never comes
-    }
-    for (int kill = 1; kill <= total; ++kill) {
-        SCOPED_TRACE(kill);
-        Restart();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            run(kill);
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        SaveFile save(Save().Path());
-        const bool paid = save.GetInt("KeyGold", -1) == 10000 - RenkinWindow::PRICE;
-        EXPECT_TRUE(paid || save.GetInt("KeyGold", -1) == 10000);
-        EXPECT_EQ(save.HasKey("KeyRenkinRst0"), paid);
-        EXPECT_EQ(save.HasKey("KeyRenkinItem0"), paid);
-        EXPECT_EQ(save.HasKey("KeyRenkinStartTime0"), paid);
-        EXPECT_EQ(save.GetInt("KeyDayliQuest3", 0) > 0, paid);
-        if (WIFEXITED(status)) {
-            break;  // the execution ended before this write: every earlier kill point is covered
+        SaveFile file(Save().Path());
+        const int gold = file.GetInt("KeyGold", -1);
+        const bool paid = gold == 10000 - RenkinWindow::PRICE;
+        EXPECT_TRUE(paid || gold == 10000) << gold;
+        EXPECT_EQ(file.HasKey("KeyRenkinRst0"), paid);
+        EXPECT_EQ(file.HasKey("KeyRenkinItem0"), paid);
+        EXPECT_EQ(file.HasKey("KeyRenkinStartTime0"), paid);
+        EXPECT_EQ(file.GetInt("KeyDayliQuest3", 0) > 0, paid);
+        EXPECT_EQ(file.GetBool("KeyRenkinRecip00", false), paid);
+        if (finished) {
+            EXPECT_TRUE(paid);
         }
     }
 }
