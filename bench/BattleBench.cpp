@@ -24,6 +24,7 @@
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/Random.h"
+#include "scenes/BattleScene.h"
 
 namespace dg {
 namespace {
@@ -74,7 +75,7 @@ void BM_WholeBattle(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        GameSceneBuilder::Register(*engine);
+        BattleScene::Register(*engine);
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();

@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/items/ItemListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/Common.h"
 #include "core/master/MasterStore.h"

@@ -1,16 +1,15 @@
-// The weapon box with 1,000 and 10,000 weapons on file: the load, each sort and each filter as the
-// player chooses them (saved), select-all with its bulk sale, a lock and an equip from member-pick mode,
+// The weapon box with 1,000 and 10,000 weapons on file: the load, the opening, each sort and each filter as
+// the player chooses them (saved), select-all with its bulk sale, a lock and an equip from member-pick mode,
 // each with the save of the whole list it makes. The goal is at most 2 ms each at 1,000 and growth no
 // worse than n log n.
 #include <benchmark/benchmark.h>
-
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/ParameterManager.h"
@@ -36,63 +35,54 @@ public:
     void PUB_CheckWepon(const std::string& /*id*/, int& /*cr*/, int& /*ci*/) const override {}
 };
 
-// A data folder of its own, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-weponbench-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        if (made != nullptr) {
-            m_dir = made;
-        }
+std::vector<dg::WeponData> Wepons(int count) {
+    std::vector<dg::WeponData> wepons(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        dg::WeponData& w = wepons[static_cast<std::size_t>(i)];
+        w.m_ID = "w" + std::to_string(100000 + i);
+        w.m_Rare = (i * 7) % 4;
+        w.m_Idx = (i * 13) % 5;
+        w.m_LV = 1 + (i * 31) % 100;
+        w.m_Lock = i % 10 == 0;
     }
-    ~TempFolder() {
-        if (!m_dir.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(m_dir, ec);
-        }
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
+    return wepons;
+}
 
 class Home {
 public:
     explicit Home(int count) {
         dg::MasterStore::Load();
         platform = std::make_unique<dg::GamePlatform>(engine.Queue(), dir.Path());
-        mng = engine.CreateObject("Mng")->AddComponent<dg::RadyManager>();
+        // Out of the frames: the opening's frame must not run the controller's whole start-up.
+        dg::GameObject* home = engine.CreateObject("Mng");
+        home->SetActive(false);
+        mng = home->AddComponent<dg::RadyManager>();
         mng->m_PrmMng = engine.CreateObject("Prm")->AddComponent<dg::ParameterManager>();
         mng->m_MaxWeponNum = 1000;
         mng->m_CharListEpic = engine.CreateObject("Chars")->AddComponent<NoHolders>();
         box = dg::BoxWindowsBuilder::Build(*engine.CreateObject("Windows"), *mng).weponList;
-        std::vector<dg::WeponData> wepons(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            dg::WeponData& w = wepons[static_cast<std::size_t>(i)];
-            w.m_ID = "w" + std::to_string(100000 + i);
-            w.m_Rare = (i * 7) % 4;
-            w.m_Idx = (i * 13) % 5;
-            w.m_LV = 1 + (i * 31) % 100;
-            w.m_Lock = i % 10 == 0;
-        }
+        wepons = Wepons(count);
         platform->Save().SetRecords("KeyWepn", wepons);
         platform->Save().SetInt("KeyWpnListSort", 0);
         platform->Save().SetInt("KeyWpnListSlct", 0);
         box->PUB_Init();
     }
     ~Home() { engine.DestroyScene(); }
+
+    // Back to the weapons on file at the start: a sale empties the box.
+    void Refill() {
+        platform->Save().SetRecords("KeyWepn", wepons);
+        box->PUB_Init();
+    }
     Home(const Home&) = delete;
     Home& operator=(const Home&) = delete;
 
     dg::Engine engine;
-    TempFolder dir;
+    dg::bench::BenchTempFolder dir{"dg-weponbench"};
     std::unique_ptr<dg::GamePlatform> platform;
     dg::RadyManager* mng = nullptr;
     dg::WeponListWindow* box = nullptr;
+    std::vector<dg::WeponData> wepons;
 };
 
 void Load(benchmark::State& state) {
@@ -128,7 +118,7 @@ void SelectAllAndSell(benchmark::State& state) {
     Home home(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        home.box->PUB_Init();
+        home.Refill();
         home.box->BTN_ToggleOn();
         state.ResumeTiming();
         home.box->BTN_SelectAll();
@@ -136,6 +126,19 @@ void SelectAllAndSell(benchmark::State& state) {
         home.box->BTN_SellExec();
         state.PauseTiming();
         home.box->PUB_Close();
+        state.ResumeTiming();
+    }
+}
+
+// The box window turning on: the list view lays out its rows and fills the visible ones.
+void Open(benchmark::State& state) {
+    Home home(static_cast<int>(state.range(0)));
+    dg::UIWindow* window = home.box->m_ThisWind.Get();
+    for (auto _ : state) {
+        window->TurnOn();
+        home.engine.Step(1.0 / 60.0);
+        state.PauseTiming();
+        window->TurnOff();
         state.ResumeTiming();
     }
 }
@@ -176,6 +179,7 @@ void SizesAndIds(benchmark::internal::Benchmark* b, int ids) {
 BENCHMARK(Load)->Apply(Sizes);
 BENCHMARK(Choose<true>)->Name("Sort")->Apply([](benchmark::internal::Benchmark* b) { SizesAndIds(b, 4); });
 BENCHMARK(Choose<false>)->Name("Filter")->Apply([](benchmark::internal::Benchmark* b) { SizesAndIds(b, 5); });
+BENCHMARK(Open)->Apply(Sizes);
 BENCHMARK(SelectAllAndSell)->Apply(Sizes);
 BENCHMARK(Lock)->Apply(Sizes);
 BENCHMARK(Equip)->Apply(Sizes);

@@ -39,6 +39,10 @@ ACCOUNT is an account's login identifier, or player:PLAYER_ID.
                                            give an inventory item (a present: ITEM_ID holding
                                            "Jem" or "First" for gems, "Char" for the character)
   item-list ACCOUNT                        show an account's unexpired items
+  stat-post ACCOUNT STATISTIC VALUE [--name TEXT]
+                                           raise a ranking statistic (the best value is kept);
+                                           an unknown login identifier is a new account, another
+                                           guild on the service, and --name sets its display name
   clock-offset OFFSET                      server time = machine time + OFFSET: 48h, -90m, 30s,
                                            2d (a bare number is seconds)
   clock-set UTC                            move the offset so server time is now UTC
@@ -197,6 +201,9 @@ public:
         if (command == "item-list" && args.size() == 1) {
             return ItemList(args[0]);
         }
+        if (command == "stat-post" && (args.size() == 3 || (args.size() == 5 && args[3] == "--name"))) {
+            return StatPost(args[0], args[1], args[2], args.size() == 5 ? &args[4] : nullptr);
+        }
         if (command == "clock-offset" && args.size() == 1) {
             auto offset = ParseOffsetMs(args[0]);
             if (!offset) {
@@ -221,7 +228,7 @@ private:
     static bool IsCommand(const std::string& command) {
         for (const char* known :
              {"accounts", "title-list", "title-set", "title-del", "user-list", "user-set", "user-del",
-              "item-grant", "item-list", "clock-offset", "clock-set", "clock-show"}) {
+              "item-grant", "item-list", "stat-post", "clock-offset", "clock-set", "clock-show"}) {
             if (command == known) {
                 return true;
             }
@@ -379,6 +386,32 @@ private:
                   << (item.expirationMs ? FormatUtc(*item.expirationMs) : std::string("never")) << "\n";
         }
         return 0;
+    }
+
+    int StatPost(const std::string& accountText, const std::string& statistic, const std::string& valueText,
+                 const std::string* name) {
+        auto value = ParseInt(valueText);
+        if (!value || *value < 0 || *value > 2'147'483'647) {
+            return Usage("VALUE must be a whole number from 0: " + valueText);
+        }
+        if (statistic.empty()) {
+            return Usage("STATISTIC must not be empty");
+        }
+        const std::int64_t now = SystemNowMs() + m_store.ClockOffsetMs();
+        const bool byPlayer = accountText.rfind("player:", 0) == 0;
+        std::optional<BackendStore::Account> account =
+            byPlayer ? Find(accountText) : m_store.FindByCustomId(accountText);
+        if (!account && !byPlayer) {
+            account = m_store.CreateAccount(accountText, now);
+        }
+        if (!account) {
+            return byPlayer ? 1 : Done(false);
+        }
+        if (name != nullptr && !m_store.SetDisplayName(account->playerId, *name)) {
+            return Done(false);
+        }
+        return Done(m_store.RaiseStatistics(account->playerId,
+                                            {{statistic, static_cast<std::int32_t>(*value)}}, now));
     }
 
     int ClockShow() {

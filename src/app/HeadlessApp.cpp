@@ -9,6 +9,7 @@
 #include "battle/controller/BattleRunFile.h"
 #include "core/master/MasterStore.h"
 #include "core/settings/GameSettings.h"
+#include "platform/backend/BackendOp.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
 #include "platform/engine/ui/InputField.h"
@@ -164,6 +165,30 @@ bool HeadlessApp::TypeIntoKeyboard(const std::string& text, std::string& error) 
     keyboard.Clear();
     keyboard.Type(text);
     keyboard.Submit();
+    return true;
+}
+
+bool HeadlessApp::InjectBackendFault(const std::string& op, const std::string& fault, std::string& error) {
+    const std::optional<BackendOp> which = ParseBackendOp(op);
+    if (!which) {
+        error = "no backend operation " + op;
+        return false;
+    }
+    constexpr BackendErrorCode LOST = BackendErrorCode::ConnectionError;
+    BackendFault planned;
+    if (fault == "fail") {
+        planned = BackendFault::Fail(LOST);
+    } else if (fault == "fail-after-commit") {
+        planned = BackendFault::FailAfterCommit(LOST);
+    } else if (fault == "never") {
+        planned = BackendFault::Never();
+    } else if (fault == "lost-after-commit") {
+        planned = BackendFault::LostAfterCommit();
+    } else {
+        error = "no fault " + fault;
+        return false;
+    }
+    m_platform->Backend().Faults().Push(*which, planned);
     return true;
 }
 

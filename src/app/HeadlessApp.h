@@ -35,6 +35,7 @@ public:
     bool QuitRequested() override;
     bool TypeIntoKeyboard(const std::string& text, std::string& error) override;
     bool MoveServerClock(double hours, std::string& error) override;
+    bool InjectBackendFault(const std::string& op, const std::string& fault, std::string& error) override;
     std::string DumpTree(const std::string& path) override;
 
     [[nodiscard]] bool Ok() const;

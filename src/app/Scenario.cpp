@@ -5,7 +5,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include "platform/backend/BackendOp.h"
 
+#include "platform/backend/BackendOp.h"
 #include "platform/storage/Preferences.h"
 
 namespace dg {
@@ -332,6 +334,26 @@ ScenarioParseResult ParseScenario(std::string_view text) {
             if (!noMore(1)) {
                 return fail(error);
             }
+        } else if (verb == "backend-fault") {
+            if (w.size() != 3) {
+                return fail("expected: backend-fault OP fail|fail-after-commit|never|lost-after-commit");
+            }
+            if (!ParseBackendOp(w[1])) {
+                return fail("no backend operation '" + w[1] + "'");
+            }
+            if (w[2] != "fail" && w[2] != "fail-after-commit" && w[2] != "never" &&
+                w[2] != "lost-after-commit") {
+                return fail("no fault '" + w[2] + "': fail, fail-after-commit, never or lost-after-commit");
+            }
+            cmd.kind = K::BackendFault;
+            cmd.path = w[1];
+            cmd.value = w[2];
+        } else if (verb == "dump" && w.size() >= 2 && w[1] == "save") {
+            if (w.size() != 3) {
+                return fail("expected: dump save KEY");
+            }
+            cmd.kind = K::DumpSave;
+            cmd.path = w[2];
         } else if (verb == "dump") {
             cmd.kind = K::Dump;
             if (w.size() > 2) {

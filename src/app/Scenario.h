@@ -19,6 +19,11 @@ namespace dg {
 //   pause | resume                      application pause and resume
 //   type "TEXT"                         type into the open on-screen keyboard and submit it
 //   server-clock HOURS                  move the local backend's clock by that many hours
+//   backend-fault OP FAULT              the next request of the backend operation OP (its stable name,
+//                                       as GetInventory, ConsumeItem) meets FAULT: fail (the request
+//                                       never reaches the server), fail-after-commit (the server carries
+//                                       it out, then the answer fails), never (no answer at all) or
+//                                       lost-after-commit (carried out, then no answer)
 //   expect CONDITION                    fail the scenario unless it holds now
 //   expect save KEY == VALUE            compare a saved value's text form
 //   expect save KEY.PATH == VALUE       the same for a part of a saved list, grid or record list:
@@ -27,6 +32,8 @@ namespace dg {
 //                                       grid cell reads (absent)
 //   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
 //   dump [PATH]                         print the object tree (texts and active flags)
+//   dump save KEY                       print a saved value's text form as "save KEY = TEXT", for a
+//                                       test to read what a run drew
 //
 // CONDITION is one of:  active PATH | inactive PATH | text PATH == "V" | text PATH contains "V" |
 //                       scene NAME (the scene on screen is NAME, whatever it holds)
@@ -52,10 +59,12 @@ struct ScenarioCommand {
         Resume,
         Type,
         ServerClock,
+        BackendFault,
         Expect,
         ExpectSave,
         ExpectPref,
-        Dump
+        Dump,
+        DumpSave
     };
     enum class Condition { None, Active, Inactive, TextEquals, TextContains, Scene };
 
@@ -64,10 +73,10 @@ struct ScenarioCommand {
     double number = 0.0;  // seconds, hours or frame delta
     double timeout = 10.0;
     Condition condition = Condition::None;
-    std::string path;      // object path, or the key for ExpectSave and ExpectPref
+    std::string path;  // object path, the key for ExpectSave and ExpectPref, the operation for BackendFault
     std::string selector;  // ExpectSave: the steps into the value after the key (".length", "[0][3]")
-    std::string value;
-    std::string source;  // the line as written, for messages
+    std::string value;     // typed text, expected value, or the fault for BackendFault
+    std::string source;    // the line as written, for messages
 };
 
 struct ScenarioParseResult {

@@ -29,6 +29,13 @@ public:
     virtual bool QuitRequested() { return false; }
     virtual bool TypeIntoKeyboard(const std::string& text, std::string& error) = 0;
     virtual bool MoveServerClock(double hours, std::string& error) = 0;
+    // Queues a fault for the next request of the backend operation `op` (see the scenario's
+    // backend-fault); false with a reason when the host has no backend to script.
+    virtual bool InjectBackendFault(const std::string& /*op*/, const std::string& /*fault*/,
+                                    std::string& error) {
+        error = "this game has no scripted backend";
+        return false;
+    }
     // The object tree below `path` (the whole scene when empty), with texts and active flags.
     virtual std::string DumpTree(const std::string& path) = 0;
 };

@@ -103,8 +103,9 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
     Engine& engine = m_host.GetEngine();
     // Once the game has quit no frame runs; what it saved can still be read.
     const bool needsFrames = cmd.kind != K::Expect && cmd.kind != K::ExpectSave &&
-                             cmd.kind != K::ExpectPref && cmd.kind != K::Dump && cmd.kind != K::FrameDelta &&
-                             cmd.kind != K::ServerClock;
+                             cmd.kind != K::ExpectPref && cmd.kind != K::Dump && cmd.kind != K::DumpSave &&
+                             cmd.kind != K::FrameDelta && cmd.kind != K::ServerClock &&
+                             cmd.kind != K::BackendFault;
     if (needsFrames && m_host.QuitRequested()) {
         return Fail(cmd, "the game has quit");
     }
@@ -171,6 +172,13 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
             }
             return true;
         }
+        case K::BackendFault: {
+            std::string error;
+            if (!m_host.InjectBackendFault(cmd.path, cmd.value, error)) {
+                return Fail(cmd, error);
+            }
+            return true;
+        }
         case K::Expect: {
             std::string why;
             if (!Holds(cmd, why)) {
@@ -202,6 +210,11 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         case K::Dump:
             m_out << m_host.DumpTree(cmd.path);
             return true;
+        case K::DumpSave: {
+            const auto value = m_host.ReadSave(cmd.path);
+            m_out << "save " << cmd.path << (value ? " = " + *value : std::string(" (absent)")) << '\n';
+            return true;
+        }
     }
     return Fail(cmd, "unknown command");
 }

@@ -1,12 +1,16 @@
 #include "collections/BoxWindowsBuilder.h"
 
-#include "collections/ItemListWindow.h"
+#include <utility>
+
 #include "collections/characters/CharcterBoxBuilder.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/items/ItemBoxBuilder.h"
+#include "collections/items/ItemListWindow.h"
 #include "collections/weapons/WeponBoxBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "hub/home/RadyManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -16,6 +20,7 @@ namespace {
 
 constexpr UIRect BOX_RECT{0.0f, -80.0f, 1080.0f, 1500.0f};
 constexpr UIRect COUNT_RECT{300.0f, 680.0f, 400.0f, 60.0f};
+constexpr UIRect NOTICE_BUTTON{0.0f, -150.0f, 400.0f, 110.0f};
 
 // A box window that starts closed, with its box component and its count text.
 template <class Box>
@@ -27,7 +32,37 @@ Box* CountedBox(GameObject& parent, const char* name, RadyManager& mng, UIWindow
     return box;
 }
 
+// The notice's only way out: its button closes it and opens the box in box-full mode.
+template <class Box>
+void BoxFullNotice(const Ref<UIWindow>& notice, Box& box) {
+    UIWindow* wind = notice.Get();
+    if (wind == nullptr) {
+        return;
+    }
+    BoxWindowsBuilder::Tap(wind->GetGameObject(), "OpenBtn", NOTICE_BUTTON, "BOXを整理する", [wind, &box] {
+        wind->TurnOff();
+        box.PUB_BoxFullOpen();
+    });
+}
+
 }  // namespace
+
+Button* BoxWindowsBuilder::Tap(GameObject& parent, std::string name, UIRect rect, std::string label,
+                               std::function<void()> action) {
+    Button* button = UIBuilder::AddButton(parent, std::move(name), rect, std::move(label));
+    button->OnClick().AddListener(std::move(action));
+    return button;
+}
+
+UIWindow* BoxWindowsBuilder::Confirm(GameObject& parent, const char* name, Text*& mes,
+                                     std::function<void()> accept) {
+    UIWindow* window = UIBuilder::AddWindow(parent, name, {0, 0, 800, 500});
+    GameObject& root = window->GetGameObject();
+    mes = UIBuilder::AddText(root, "Mes", {0, 80, 700, 200}, "", 40);
+    Tap(root, "Yes", {-180, -160, 300, 110}, "はい", std::move(accept));
+    Tap(root, "No", {180, -160, 300, 110}, "いいえ", [window] { window->TurnOff(); });
+    return window;
+}
 
 BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManager& mng) {
     Built built;
@@ -41,7 +76,19 @@ BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManage
     CharcterBoxBuilder::Build(*built.charWindow, *built.charList);
     built.weponList = CountedBox<WeponListWindow>(parent, "WeponListWind", mng, built.weponWindow);
     WeponBoxBuilder::Build(*built.weponWindow, *built.weponList);
+    BoxFullNotice(mng.m_WeponBoxFullWind, *built.weponList);
+    // The character detail's equipment window: its change button opens the weapon box to pick a weapon
+    // for the character open in the detail.
+    if (UIWindow* epic = built.charList->m_EpicChangeWind.Get()) {
+        WeponListWindow* wepons = built.weponList;
+        Tap(epic->GetGameObject(), "Change", {0.0f, 150.0f, 300.0f, 100.0f}, "装備変更", [epic, wepons] {
+            epic->TurnOff();
+            wepons->PUB_SelectMemberModeOpen();
+        });
+    }
     built.itemList = CountedBox<ItemListWindow>(parent, "ItemListWind", mng, built.itemWindow);
+    ItemBoxBuilder::Build(*built.itemWindow, *built.itemList);
+    BoxFullNotice(mng.m_ItemBoxFullWind, *built.itemList);
     return built;
 }
 

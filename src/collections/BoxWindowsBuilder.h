@@ -1,12 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/UIBuilder.h"
+#include "platform/engine/ui/UIRect.h"
+#include "platform/engine/ui/UIWindow.h"
+
 namespace dg {
 
 class CharcterListWindow;
-class GameObject;
 class ItemListWindow;
 class RadyManager;
-class UIWindow;
+class Text;
 class WeponListWindow;
 
 // The scene data of the three boxes in the home scene: each a window that starts closed, with its box
@@ -22,7 +32,49 @@ public:
         UIWindow* itemWindow = nullptr;
     };
 
+    // Also gives the weapon and item boxes' box-full notices their button, which opens the box in its
+    // box-full mode.
     static Built Build(GameObject& parent, RadyManager& mng);
+
+    // A labelled button that runs `action`.
+    static Button* Tap(GameObject& parent, std::string name, UIRect rect, std::string label,
+                       std::function<void()> action);
+    // A yes/no confirmation that starts closed: its message text, yes runs `accept`, no closes it.
+    static UIWindow* Confirm(GameObject& parent, const char* name, Text*& mes, std::function<void()> accept);
+
+    // The multi-select controls and the bottom row the weapon and item boxes share: the toggle with its
+    // two pictures, select-all and release-all with their alpha groups, and the close, sell, box-full
+    // sell and detail-close buttons, the first two on the rectangles that slide apart in multi-select.
+    template <class Box>
+    static void SaleControls(GameObject& root, UIWindow& window, Box& box) {
+        Button* toggle = Tap(root, "AllToggle", {350, 600, 200, 80}, "", [&box] { box.BTN_ToggleOn(); });
+        box.m_AllToggle = &toggle->GetGameObject();
+        box.m_ToggleImg = toggle->GetGameObject().GetComponent<Image>();
+        box.m_ToggleOn = "toggle_on";
+        box.m_ToggleOff = "toggle_off";
+        box.m_AllCheckOnBtn =
+            Tap(root, "AllCheckOn", {-250, 500, 300, 80}, "全選択", [&box] { box.BTN_SelectAll(); });
+        box.m_AllCheckOnAlp = box.m_AllCheckOnBtn->GetGameObject().template AddComponent<CanvasGroup>();
+        box.m_AllCheckOffBtn =
+            Tap(root, "AllCheckOff", {250, 500, 300, 80}, "全解除", [&box] { box.BTN_RelesAll(); });
+        box.m_AllCheckOffAlp = box.m_AllCheckOffBtn->GetGameObject().template AddComponent<CanvasGroup>();
+
+        GameObject* bottom = UIBuilder::Panel(root, "Bottom", {0, -680, 1080, 120});
+        box.m_CloseBtnRec = UIBuilder::Panel(*bottom, "CloseRec", {0, 0, 300, 110});
+        box.m_CloseBtn = &Tap(*box.m_CloseBtnRec, "Close", {0, 0, 300, 110}, "閉じる", [&window] {
+                              window.TurnOff();
+                          })->GetGameObject();
+        box.m_SellBtnRec = UIBuilder::Panel(*bottom, "SellRec", {0, 0, 300, 110});
+        box.m_SellBtn = &Tap(*box.m_SellBtnRec, "Sell", {0, 0, 300, 110}, "売却", [&box] {
+                             box.BTN_Sell();
+                         })->GetGameObject();
+        box.m_BoxFullSellBtn = &Tap(*bottom, "BoxFullSell", {0, 0, 300, 110}, "売却", [&box] {
+                                    box.BTN_Sell();
+                                })->GetGameObject();
+        box.m_DetailCloseBtn = &Tap(*bottom, "DetailClose", {0, 0, 300, 110}, "閉じる", [&box] {
+                                    box.m_DetailWind->TurnOff();
+                                })->GetGameObject();
+    }
 };
 
 }  // namespace dg

@@ -1,10 +1,10 @@
 #include "scenes/GameScenes.h"
 
-#include "battle/controller/GameSceneBuilder.h"
 #include "hub/title/TitleSceneBuilder.h"
 #include "online/repair/MasterDataReflashBuilder.h"
 #include "online/transfer/SaveFileExternlManagerBuilder.h"
 #include "platform/engine/Engine.h"
+#include "scenes/BattleScene.h"
 #include "scenes/HomeScene.h"
 
 namespace dg {
@@ -18,7 +18,7 @@ void RegisterGameScenes(Engine& engine) {
     // The scenes of the game are added here as their builders land; the empty one keeps the runner
     // usable until then.
     engine.Scenes().Register(EMPTY_SCENE, [](Engine&) {});
-    GameSceneBuilder::Register(engine);
+    BattleScene::Register(engine);
     // The title's data menu holds the save transfer and the save repair of the online services.
     TitleSceneBuilder::Register(engine, [](const TitleSceneParts& title) {
         SaveFileExternlManagerBuilder::Build(title);

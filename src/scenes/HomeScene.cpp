@@ -8,17 +8,26 @@
 #include "activities/dungeon/DungeonWindowBuilder.h"
 #include "activities/shop/ShopWindow.h"
 #include "activities/shop/ShopWindowBuilder.h"
+#include "activities/undersea/SuikaShopWindow.h"
 #include "activities/undersea/SuikaShopWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
-#include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/characters/CharcterWindowsBuilder.h"
+#include "collections/encyclopedia/EncyclopediaBuilder.h"
+#include "collections/items/ItemListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/audio/AudioManager.h"
+#include "core/enums/EnumCast.h"
+#include "core/ui/ShortMessage.h"
 #include "hub/daily/DailyWindowsBuilder.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
 #include "hub/home/RadySceneBuilder.h"
 #include "hub/ui/HubWindows.h"
+#include "online/ads/AdmobManagerBuilder.h"
+#include "online/ads/EN_ADS_MODE.h"
+#include "online/friends/FriendWindow.h"
+#include "online/friends/FriendWindowBuilder.h"
 #include "online/guild/GuildUpdateWindow.h"
 #include "online/guild/GuildWindowBuilder.h"
 #include "online/presents/PrezentWindow.h"
@@ -85,7 +94,6 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_ShopWind = shop.window;
     backKey.m_ShopItemDetailWind = shop.itemDetail;
     backKey.m_ShopWeponDetailWind = shop.weponDetail;
-    SuikaShopWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
     if (GameObject* menu =
             home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
         UIWindow* weponWindow = boxes.weponWindow;
@@ -94,6 +102,14 @@ void HomeScene::Build(Engine& engine) {
             .AddListener([weponWindow] { weponWindow->TurnOn(); });
     }
     mng.m_ItemListWind = boxes.itemList;
+    mng.m_ItemListRenkin = boxes.itemList;
+    if (GameObject* menu =
+            home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
+        UIWindow* itemWindow = boxes.itemWindow;
+        UIBuilder::AddButton(*menu, "ItemBtn", {150.0f, -50.0f, 200.0f, 100.0f}, "アイテム")
+            ->OnClick()
+            .AddListener([itemWindow] { itemWindow->TurnOn(); });
+    }
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
     backKey.m_WeponDetailCheckSellWind = boxes.weponList->m_SellCheckWind;
@@ -103,10 +119,29 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_WeponSortWind = boxes.weponList->m_SortWind;
     backKey.m_WeponCheckSellWind = boxes.weponList->m_AllSellCheckWind;
     backKey.m_ItemWind = boxes.itemWindow;
+    // The party member detail, the stat-potion window and the rest of the character box's wiring.
+    CharcterWindowsBuilder::Build(*home.windows, mng, backKey, *boxes.charList, *boxes.charWindow,
+                                  boxes.weponList);
+
+    // The encyclopedia's weapon hints read the same recipes as the weapon box's.
+    EncyclopediaBuilder::BuildInHome(
+        *home.windows,
+        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr, mng, backKey,
+        boxes.weponList->m_RenkinMng);
+    backKey.m_ItemDetailWind = boxes.itemList->m_DetailWind;
+    backKey.m_ItemCheckSellWind = boxes.itemList->m_CheckWind;
+    backKey.m_ItemSelectWind = boxes.itemList->m_SelectWind;
+    backKey.m_ItemSortWind = boxes.itemList->m_SortWind;
 
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
     backKey.m_DungeonWindow = dungeon;
+    const SuikaShopWindowBuilder::Built suika =
+        SuikaShopWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
+    dungeon->m_SuikaShopWind = suika.suika;
+    if (Button* open = dungeon->SuikaShopBtn ? dungeon->SuikaShopBtn->GetComponent<Button>() : nullptr) {
+        HubWindows::OpensOnPress(*open, *suika.window);
+    }
 
     DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());
 
@@ -117,6 +152,23 @@ void HomeScene::Build(Engine& engine) {
     const PrezentWindowBuilder::Built prezent = PrezentWindowBuilder::Build(*home.windows, mng);
     mng.m_PrezentWind = prezent.prezent;
     backKey.m_PrezentWind = prezent.window;
+
+    const FriendWindowBuilder::Built friends = FriendWindowBuilder::Build(*home.windows, mng);
+    mng.m_FriendWind = friends.friends;
+
+    // A watched advertisement refills the stamina: the stamina-empty window offers it.
+    AdmobManager* ads = AdmobManagerBuilder::Build(
+        engine, *home.windows, mng.m_ShortMes.Get(), [mngRef = Ref<RadyManager>(&mng)](int mode) {
+            if (RadyManager* m = mngRef.Get(); m != nullptr && mode == ToInt(EN_ADS_MODE::E02_STAMINA_MAX)) {
+                m->PUB_StaminaMax();
+            }
+        });
+    if (UIWindow* empty = mng.m_StaminaEmptyWind.Get()) {
+        Button* watch =
+            UIBuilder::AddButton(empty->GetGameObject(), "AdsBtn", {0.0f, -240.0f, 400.0f, 100.0f}, ads,
+                                 "BTN_ShowAds", ToInt(EN_ADS_MODE::E02_STAMINA_MAX));
+        UIBuilder::AddText(watch->GetGameObject(), "Text", {0.0f, 0.0f, 400.0f, 100.0f}, "動画で回復", 36);
+    }
 
     if (UIWindow* review = mng.m_ReviewWind.Get()) {
         auto* invite = review->GetGameObject().AddComponent<ReviewWindow>();

@@ -115,6 +115,30 @@ TEST_F(BackendToolTest, TitleDataAndPresents) {
     EXPECT_FALSE(inventory.items[1].expirationMs);
 }
 
+TEST_F(BackendToolTest, RankingDistancesOfOtherGuildsAndOfThePlayer) {
+    auto device = Device("PLAYER-THREE");
+    ASSERT_EQ(Run({"stat-post", "rival-guild", "MugenRanking11", "900", "--name", "Rival^AB"}), 0)
+        << m_err.str();
+    ASSERT_EQ(Run({"stat-post", "rival-guild", "MugenRanking11", "300"}), 0) << "the best value stays";
+    ASSERT_EQ(Run({"stat-post", "player:" + device->Session()->playerId, "MugenRanking11", "1234567"}), 0)
+        << m_err.str();
+    LeaderboardResult board;
+    device->GetLeaderboard(
+        RequestOwner::Unbound(), "MugenRanking11", 0, 10, [&](const LeaderboardResult& r) { board = r; },
+        nullptr);
+    m_queue.Drain();
+    ASSERT_EQ(board.entries.size(), 2u);
+    EXPECT_EQ(board.entries[0].statValue, 1234567);
+    EXPECT_EQ(board.entries[0].playerId, device->Session()->playerId);
+    EXPECT_EQ(board.entries[1].displayName, "Rival^AB");
+    EXPECT_EQ(board.entries[1].statValue, 900);
+
+    EXPECT_EQ(Run({"stat-post", "rival-guild", "MugenRanking11", "-5"}), 2);
+    EXPECT_EQ(Run({"stat-post", "rival-guild", "", "5"}), 2);
+    EXPECT_EQ(Run({"stat-post", "player:00000000DEADBEEF", "MugenRanking11", "5"}), 1);
+    EXPECT_EQ(Run({"stat-post", "rival-guild", "MugenRanking11", "5", "--nick", "x"}), 2);
+}
+
 TEST_F(BackendToolTest, ClockOffset) {
     struct Case {
         const char* offset;

@@ -22,6 +22,7 @@
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/util/Random.h"
 #include "platform/util/TextUtil.h"
+#include "scenes/BattleScene.h"
 
 namespace dg::test {
 
@@ -60,7 +61,7 @@ protected:
         platform = std::make_unique<GamePlatform>(engine.Queue(), dir.Path());
         ASSERT_TRUE(platform->Ok()) << platform->Error();
         Random::Game().Seed(seed);
-        GameSceneBuilder::Register(engine);
+        BattleScene::Register(engine);
         engine.Scenes().Register("Rady", [](Engine& e) { e.CreateObject("RadyStandIn"); });
     }
     void TearDown() override {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "collections/ItemListWindow.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/items/ItemListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/ParameterManager.h"
 #include "core/master/MasterStore.h"
@@ -192,11 +192,11 @@ TEST_F(Boxes, WeaponsAndItemsAreAddedAsTheyCome) {
 
     items->PUB_Add({0, 20, 20});
     ASSERT_EQ(items->PUB_GetBoxNum(), 3);
-    EXPECT_EQ(items->m_MasterData[1]->m_Idx, 20);
-    EXPECT_EQ(items->m_MasterData[1]->m_UseRenkinSlot, -1);
+    EXPECT_EQ(items->Box().Master()[1]->m_Idx, 20);
+    EXPECT_EQ(items->Box().Master()[1]->m_UseRenkinSlot, -1);
     const std::vector<ItemData> saved = Save().GetRecords<ItemData>("KeyItem");
     ASSERT_EQ(saved.size(), 3u);
-    EXPECT_EQ(saved[2], *items->m_MasterData[2]);
+    EXPECT_EQ(saved[2], *items->Box().Master()[2]);
 }
 
 TEST_F(Boxes, EachBoxCountsAgainstItsOwnCapacity) {

@@ -10,8 +10,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/backend/BackendStore.h"
 #include "platform/storage/AppPaths.h"
+#include "platform/storage/Preferences.h"
 
 namespace dg::test {
 
@@ -64,6 +68,43 @@ protected:
         ASSERT_NE(run.out.find("scenario passed"), std::string::npos) << run.out;
     }
     [[nodiscard]] std::filesystem::path DataDir() const { return m_dir / "data"; }
+
+    // Several devices: each the game on a data folder of its own, all on one backend database.
+    [[nodiscard]] std::filesystem::path Folder(const std::string& device) const { return m_dir / device; }
+    [[nodiscard]] std::string BackendDb() const { return (m_dir / AppPaths::BACKEND_FILE_NAME).string(); }
+    // One run of a device; `fill` replaces ${NAME} in the script first.
+    Run Play(const std::string& device, const std::string& script,
+             const std::vector<std::pair<std::string, std::string>>& fill = {}) {
+        std::string path = std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts/" + script;
+        if (!fill.empty()) {
+            std::ifstream in(path);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string body = text.str();
+            for (const auto& [name, value] : fill) {
+                for (auto at = body.find("${" + name + "}"); at != std::string::npos;
+                     at = body.find("${" + name + "}")) {
+                    body.replace(at, name.size() + 3, value);
+                }
+            }
+            path = (m_dir / (device + "_" + script)).string();
+            std::ofstream(path) << body;
+        }
+        return Binary("--headless --seed 1 --data-dir " + Folder(device).string() + " --backend-db " +
+                      BackendDb() + " --script " + path);
+    }
+    // The account a device's stored identifier logs in to, read as the backend keeps it.
+    std::string AccountOf(const std::string& device) {
+        Preferences prefs(Folder(device) / AppPaths::PREFERENCES_FILE_NAME);
+        BackendStore store;
+        EXPECT_TRUE(store.Open(BackendDb(), "")) << store.LastError();
+        auto account = store.FindByCustomId(prefs.GetLoginId());
+        return account ? account->playerId : "(none)";
+    }
+    static void Passed(const Run& run) {
+        ASSERT_EQ(run.code, 0) << run.out;
+        ASSERT_NE(run.out.find("scenario passed"), std::string::npos) << run.out;
+    }
     [[nodiscard]] std::filesystem::path SavePath() const { return AppPaths(DataDir()).SaveFilePath(); }
 
     std::filesystem::path m_dir;

@@ -123,10 +123,15 @@ TEST_F(ScenarioRunnerTest, PassingScriptDrivesTapsWaitsAndExpectations) {
                   "tap Canvas/Button\n"
                   "expect text Canvas/Label == \"2\"\n"
                   "expect save KeyGold == 100\n"
-                  "dump\n"),
+                  "dump\n"
+                  "dump save KeyChar\n"
+                  "dump save KeyGems\n"),
               0)
         << failure;
     EXPECT_NE(out.str().find("Label text=\"2\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("save KeyChar = " + host.save["KeyChar"] + "\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("save KeyGems (absent)\n"), std::string::npos) << out.str();
 }
 
 TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
@@ -140,6 +145,8 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
         {"expect save KeyGold == 5", "KeyGold is \"100\", expected \"5\""},
         {"expect save KeyGems == 5", "no saved value under KeyGems"},
         {"type \"abc\"", "no keyboard"},
+        // A host without a scripted backend refuses a fault rather than running on without it.
+        {"backend-fault GetInventory fail", "this game has no scripted backend"},
     };
     ExpectFailures(cases);
 }
@@ -202,6 +209,8 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"expect save KeyChar.9 == x", "expected .length, [INDEX] or .FIELD"},
         {"expect save [0] == x", "expected a save key"},
         {"wait-until scene", "missing scene name"},
+        {"dump save", "expected: dump save KEY"},
+        {"dump save KeyGold KeyGems", "expected: dump save KEY"},
         // Every number is finite and bounded, so that every command ends.
         {"frame-delta 0", "'0' after 'frame-delta' is not a number from 0.001 to 1"},
         {"frame-delta 1e-300", "is not a number from 0.001 to 1"},
@@ -214,6 +223,9 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         {"wait-until active A timeout nan", "'nan' after 'timeout'"},
         {"server-clock -inf", "'-inf' after 'server-clock' is not a number from -8.76e+07 to 8.76e+07"},
         {"server-clock 1e12", "'1e12' after 'server-clock'"},
+        {"backend-fault ConsumeItem", "expected: backend-fault OP"},
+        {"backend-fault Consume fail", "no backend operation 'Consume'"},
+        {"backend-fault ConsumeItem explode", "no fault 'explode'"},
         // A script that does nothing cannot pass.
         {"", "the script holds no commands"},
         {"# nothing but a comment\n\n", "the script holds no commands"},
@@ -224,6 +236,10 @@ TEST(ScenarioParse, RejectsMalformedLinesWithTheirNumber) {
         EXPECT_NE(r.error.find(error), std::string::npos) << r.error;
     }
     auto ok = ParseScenario("# comment\n  wait 1  # trailing\ntype \"a \\\"b\\\"\\nc\"\n");
+    const auto fault = ParseScenario("backend-fault GetInventory fail-after-commit\n");
+    ASSERT_TRUE(fault.Ok()) << fault.error;
+    EXPECT_EQ(fault.commands[0].path, "GetInventory");
+    EXPECT_EQ(fault.commands[0].value, "fail-after-commit");
     ASSERT_TRUE(ok.Ok()) << ok.error;
     ASSERT_EQ(ok.commands.size(), 2u);
     EXPECT_EQ(ok.commands[1].value, "a \"b\"\nc");

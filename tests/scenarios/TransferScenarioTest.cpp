@@ -20,48 +20,11 @@ namespace {
 // own, sharing one backend. A exports, C guesses, B imports, A finds itself the second device.
 class TransferScenario : public test::BinaryScenario {
 protected:
-    static std::string ScriptsDir() { return std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts"; }
-    [[nodiscard]] std::filesystem::path Folder(const std::string& device) const { return m_dir / device; }
-    [[nodiscard]] std::string BackendDb() const { return (m_dir / AppPaths::BACKEND_FILE_NAME).string(); }
-
-    // One run of a device; `fill` replaces ${NAME} in the script first.
-    Run Play(const std::string& device, const std::string& script,
-             const std::vector<std::pair<std::string, std::string>>& fill = {}) {
-        std::string path = ScriptsDir() + "/" + script;
-        if (!fill.empty()) {
-            std::ifstream in(path);
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string body = text.str();
-            for (const auto& [name, value] : fill) {
-                for (auto at = body.find("${" + name + "}"); at != std::string::npos;
-                     at = body.find("${" + name + "}")) {
-                    body.replace(at, name.size() + 3, value);
-                }
-            }
-            path = (m_dir / (device + "_" + script)).string();
-            std::ofstream(path) << body;
-        }
-        return Binary("--headless --seed 1 --data-dir " + Folder(device).string() + " --backend-db " +
-                      BackendDb() + " --script " + path);
-    }
-    static void Passed(const Run& run) {
-        ASSERT_EQ(run.code, 0) << run.out;
-        ASSERT_NE(run.out.find("scenario passed"), std::string::npos) << run.out;
-    }
     // The text a dumped object showed.
     static std::string ShownText(const std::string& dump, const std::string& object) {
         std::smatch m;
         const std::regex line(object + " text=\"([^\"]*)\"");
         return std::regex_search(dump, m, line) ? m[1].str() : "";
-    }
-    // The account a device's stored identifier logs in to, read as the backend keeps it.
-    std::string AccountOf(const std::string& device) {
-        Preferences prefs(Folder(device) / AppPaths::PREFERENCES_FILE_NAME);
-        BackendStore store;
-        EXPECT_TRUE(store.Open(BackendDb(), "")) << store.LastError();
-        auto account = store.FindByCustomId(prefs.GetLoginId());
-        return account ? account->playerId : "(none)";
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/records/CharcterData.h"
 #include "core/records/WeponData.h"
 #include "platform/storage/SaveFile.h"
 #include "scenarios/BinaryScenario.h"
@@ -44,6 +45,27 @@ TEST_F(WeponBoxScenario, SortedAndFilteredKeptOnRestartThenALockedOneSoldOnceUnl
     ASSERT_EQ(box.size(), 2u);
     EXPECT_EQ(box[1].m_ID, "ws02");
     EXPECT_FALSE(box[0].m_Colect || box[1].m_Colect);
+}
+
+TEST_F(WeponBoxScenario, EquippedFromACharactersDetailTakenOverReadOnlyThenSoldWhileEquipped) {
+    Passes("daily_first_visit.scn");
+    {
+        SaveFile save(SavePath());
+        ASSERT_TRUE(save.SetInt("KeyGold", 100));
+        // Three N weapons nobody holds; the first visit's three starters hold none.
+        ASSERT_TRUE(save.SetRecords<WeponData>(
+            "KeyWepn", std::vector<WeponData>{Wepon("wa01", 0, 0, 1, false), Wepon("wa02", 0, 1, 1, false),
+                                              Wepon("wa03", 0, 0, 2, false)}));
+    }
+    Passes("wepon_equip_detail.scn");
+    SaveFile save(SavePath());
+    // No character holds a weapon the box lacks, and no weapon is marked in use that nobody holds.
+    for (const CharcterData& c : save.GetRecords<CharcterData>("KeyChar")) {
+        EXPECT_EQ(c.m_WeponId, "null") << c.m_ID;
+    }
+    for (const WeponData& w : save.GetRecords<WeponData>("KeyWepn")) {
+        EXPECT_FALSE(w.m_Use) << w.m_ID;
+    }
 }
 
 }  // namespace

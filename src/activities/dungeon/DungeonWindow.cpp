@@ -2,13 +2,16 @@
 
 #include <string>
 
-#include "core/Common.h"
+#include "activities/content/KaiteiLevels.h"
+#include "activities/dungeon/DungeonWidgets.h"
 #include "core/DungeonData.h"
-#include "core/enums/EN_DUNGEON_RULE.h"
 #include "hub/home/RadyManager.h"
 #include "platform/Platform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Scrollbar.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"
 #include "platform/storage/SaveFile.h"
@@ -16,28 +19,26 @@
 namespace dg {
 namespace {
 
-using CommonLib::Common;
+using W = DungeonWidgets;
 
-constexpr int MODE_MAIN = 0;
-constexpr int JOBS = 5;
 constexpr int WORLD_CLEARED_BY[DungeonWindow::WORLDS] = {11, 20, 29, 38, 47, 56, 62};
 constexpr int SEALED_LAND = 6;
+constexpr int BIG_RANK = 70;
+constexpr int MAJIN_RANK = 100;
+constexpr int LEVELS_BY_MAIN9_FIRST = 3, LEVELS_BY_MAIN9_LAST = 5, LEVEL_MAJIN = 6;
 constexpr const char* MAIN_KEY = "KeyMainDgn";
-constexpr const char* SORT_KEY = "KeyDgnSort1";
+constexpr const char* EVENT_KEY = "KeyEventDgn";
+constexpr const char* BIG_KEY = "KeyBigDgn";
+constexpr const char* LABO_KEY = "KeyLaboDgn";
+constexpr const char* MAIN_SORT_KEY = "KeyDgnSort1";
+constexpr const char* EVENT_SORT_KEY = "KeyDgnSort2";
+constexpr const char* BIG_SORT_KEY = "KeyDgnSort4";
 
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) {
-        o->SetActive(shown);
+void Lock(GameObject* lock, Button* play, bool open) {
+    W::Show(lock, !open);
+    if (play != nullptr) {
+        play->SetInteractable(open);
     }
-}
-
-template <class T>
-T* At(const std::vector<Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Get() : nullptr;
-}
-
-bool IsOn(const Ref<UIWindow>& window) {
-    return window && window->IsOn();
 }
 
 }  // namespace
@@ -47,11 +48,26 @@ void DungeonWindow::Awake() {
     RegisterHandler("BTN_Close", &DungeonWindow::BTN_Close);
     RegisterHandler("BTN_MainWorldOpen", &DungeonWindow::BTN_MainWorldOpen);
     RegisterHandler("BTN_MainMapOpen", &DungeonWindow::BTN_MainMapOpen);
+    RegisterHandler("BTN_BigOpen", &DungeonWindow::BTN_BigOpen);
     RegisterHandler("BTN_DungeonSort", &DungeonWindow::BTN_DungeonSort);
+    RegisterHandler("BTN_TabOpen", &DungeonWindow::BTN_TabOpen);
     RegisterHandler("BTN_SelectMainStage", &DungeonWindow::BTN_SelectMainStage);
+    RegisterHandler("BTN_SelectEventStage", &DungeonWindow::BTN_SelectEventStage);
+    RegisterHandler("BTN_SelectBigStage", &DungeonWindow::BTN_SelectBigStage);
+    RegisterHandler("BTN_SelectLaboStage", &DungeonWindow::BTN_SelectLaboStage);
     RegisterHandler("BTN_MainEXPlay", &DungeonWindow::BTN_MainEXPlay);
+    RegisterHandler("BTN_EventEXPlay", &DungeonWindow::BTN_EventEXPlay);
+    RegisterHandler("BTN_EventEXPlay2", &DungeonWindow::BTN_EventEXPlay2);
+    RegisterHandler("BTN_BigEXPlay", &DungeonWindow::BTN_BigEXPlay);
+    RegisterHandler("BTN_LaboEXPlay", &DungeonWindow::BTN_LaboEXPlay);
+    RegisterHandler("BTN_MugenDungeon", &DungeonWindow::BTN_MugenDungeon);
+    RegisterHandler("BTN_MugenOpen", &DungeonWindow::BTN_MugenOpen);
     RegisterHandler("BTN_Replay", &DungeonWindow::BTN_Replay);
     RegisterHandler("BTN_ReplayExec", &DungeonWindow::BTN_ReplayExec);
+    RegisterHandler("PUB_LevelChange", &DungeonWindow::PUB_LevelChange);
+    if (m_Monsters.empty()) {
+        m_Monsters = KaiteiLevels().Levels();
+    }
 }
 
 void DungeonWindow::Start() {
@@ -60,10 +76,16 @@ void DungeonWindow::Start() {
 
 void DungeonWindow::SetUp() {
     SaveFile& save = Platform::Save();
-    m_MainSortMode = save.GetBool(SORT_KEY, false);
+    m_MainSortMode = save.GetBool(MAIN_SORT_KEY, false);
+    m_EventSortMode = save.GetBool(EVENT_SORT_KEY, false);
+    m_BigSortMode = save.GetBool(BIG_SORT_KEY, false);
+    W::Show(m_NYearTileNormal, true);
+    W::Show(m_NYearTileExa, false);
+
     for (int i = 0; i < MAIN_NUM; ++i) {
-        m_MainDungeon[static_cast<std::size_t>(i)] = save.GetBool(MAIN_KEY + std::to_string(i), false);
-        Show(At(m_MainClear, i), m_MainDungeon[static_cast<std::size_t>(i)]);
+        const auto at = static_cast<std::size_t>(i);
+        m_MainDungeon[at] = save.GetBool(MAIN_KEY + std::to_string(i), false);
+        W::Show(W::At(m_MainClear, i), m_MainDungeon[at]);
         bool first = false;
         bool second = false;
         for (int f : WORLD_FIRST) {
@@ -71,239 +93,234 @@ void DungeonWindow::SetUp() {
             second = second || i == f + 1;
         }
         if (first) {
-            // The first dungeon of a world is never locked.
-            Show(At(m_MainPanel, i), true);
+            W::Show(W::At(m_MainPanel, i), true);  // the first dungeon of a world is never locked
         } else {
-            Show(At(m_MainPanel, i), second || m_MainDungeon[static_cast<std::size_t>(i - 2)]);
-            const bool open = m_MainDungeon[static_cast<std::size_t>(i - 1)];
-            Show(At(m_MainLock, i), !open);
-            if (Button* play = At(m_MainBtn, i)) {
-                play->SetInteractable(open);
-            }
+            W::Show(W::At(m_MainPanel, i), second || m_MainDungeon[at - 2]);
+            Lock(W::At(m_MainLock, i), W::At(m_MainBtn, i), m_MainDungeon[at - 1]);
         }
     }
     SortMain();
     for (int w = 0; w < WORLDS; ++w) {
-        Show(At(m_MainWorldClear, w), m_MainDungeon[static_cast<std::size_t>(WORLD_CLEARED_BY[w])]);
+        W::Show(W::At(m_MainWorldClear, w), m_MainDungeon[static_cast<std::size_t>(WORLD_CLEARED_BY[w])]);
     }
-    m_FuinIsOpen = true;
+    bool sealedOpen = true;
     for (int d : {20, 29, 38, 47, 56}) {
-        m_FuinIsOpen = m_FuinIsOpen && m_MainDungeon[static_cast<std::size_t>(d)];
+        sealedOpen = sealedOpen && m_MainDungeon[static_cast<std::size_t>(d)];
     }
-    if (m_FuinIsOpen) {
+    if (sealedOpen) {
         if (Text* title = m_FuinText.Get()) {
             title->SetText("封印の大地");
         }
-        Show(m_FuinOpen, true);
+        if (CanvasGroup* alpha = m_FuinAlpa.Get()) {
+            alpha->SetAlpha(1.0f);
+        }
+        if (Image* image = m_FuinMat.Get()) {
+            image->SetMaterialKey({});
+        }
     }
     for (const Ref<GameObject>& group : m_MainTgtList) {
-        Show(group, false);
+        W::Show(group, false);
+    }
+
+    const int rank = m_RadyMng ? m_RadyMng->PUB_GetRank() : 1;
+    for (int j = 0; j < EVENT_NUM; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        m_EventDungeon[at] = save.GetBool(EVENT_KEY + std::to_string(j), false);
+        W::Show(W::At(m_EventClear, j), m_EventDungeon[at]);
+        const int level = m_Tables.m_EventLevel[at];
+        bool open = true;
+        if (level >= LEVELS_BY_MAIN9_FIRST && level <= LEVELS_BY_MAIN9_LAST) {
+            open = m_MainDungeon[9];
+        } else if (level == LEVEL_MAJIN) {
+            open = rank >= MAJIN_RANK;
+        }
+        Lock(W::At(m_EventLock, j), W::At(m_EventBtn, j), open);
+        W::Show(W::At(m_EventPanel, j), false);  // the panels come with the day's events
+    }
+    if (m_EventSortMode) {
+        SortEvent();
+    }
+    W::Show(m_TabRootObj, false);
+
+    W::Show(m_MugenLock, !m_MainDungeon[11]);
+    if (CanvasGroup* alpha = m_MugenLockAlp.Get()) {
+        alpha->SetAlpha(m_MainDungeon[11] ? 1.0f : 0.5f);
+    }
+    W::Show(m_MugenMenteLock, false);
+
+    const bool bigLocked = save.GetInt("KeyRank", 1) < BIG_RANK;
+    W::Show(m_BigLock, bigLocked);
+    if (CanvasGroup* alpha = m_BigLockAlp.Get()) {
+        alpha->SetAlpha(bigLocked ? 0.5f : 1.0f);
+    }
+    for (int k = 0; k < BIG_NUM; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        m_BigDungeon[at] = save.GetBool(BIG_KEY + std::to_string(k), false);
+        W::Show(W::At(m_BigClear, k), m_BigDungeon[at]);
+        W::Show(W::At(m_BigPanel, k), k == 0 || m_BigDungeon[at] || m_BigDungeon[at - 1]);
+    }
+    if (m_BigSortMode) {
+        SortBig();
+    }
+    for (int l = 0; l < LABO_NUM; ++l) {
+        m_LaboDungeon[static_cast<std::size_t>(l)] = save.GetBool(LABO_KEY + std::to_string(l), false);
+        W::Show(W::At(m_LaboClear, l), m_LaboDungeon[static_cast<std::size_t>(l)]);
+    }
+    if (Scrollbar* bar = m_MainWorldMapscrollBar.Get()) {
+        bar->SetValue(0.0f);
     }
 }
 
 void DungeonWindow::SortMain() {
+    // Each handle moves within its own world's list; positions past a list's end land at its end.
     for (int p = 0; p < MAIN_NUM; ++p) {
-        if (GameObject* handle = At(m_MainSort, m_MainSortMode ? MAIN_NUM - 1 - p : p)) {
+        if (GameObject* handle = W::At(m_MainSort, m_MainSortMode ? MAIN_NUM - 1 - p : p)) {
             handle->SetSiblingIndex(static_cast<std::size_t>(p));
         }
     }
 }
 
-void DungeonWindow::PUB_Open() {
-    Show(m_SortBtn, false);
-    if (UIWindow* w = m_ThisWind.Get()) {
-        w->TurnOn();
+void DungeonWindow::SortEvent() {
+    // The event list's first two children are not panels.
+    const int n = static_cast<int>(m_EventSortDown.size());
+    for (int k = 0; k < n; ++k) {
+        GameObject* handle = m_EventSortMode ? W::At(m_EventSortDown, n - 1 - k) : W::At(m_EventSortUp, k);
+        if (handle != nullptr) {
+            handle->SetSiblingIndex(static_cast<std::size_t>(k + 2));
+        }
     }
+}
+
+void DungeonWindow::SortBig() {
+    for (int p = 0; p < BIG_NUM; ++p) {
+        if (GameObject* handle = W::At(m_BigSort, m_BigSortMode ? BIG_NUM - 1 - p : p)) {
+            handle->SetSiblingIndex(static_cast<std::size_t>(p));
+        }
+    }
+}
+
+void DungeonWindow::ShowMes(const std::string& mes) const {
+    if (RadyManager* mng = m_RadyMng.Get()) {
+        mng->PUB_ShowMes(mes);
+    }
+}
+
+void DungeonWindow::PUB_Open() {
+    W::Show(m_SortBtn, false);
+    W::TurnOn(m_ThisWind);
 }
 
 void DungeonWindow::PUB_OpenMode(int id) {
     m_OpenMode = id + 1;
     if (id == 4) {
-        m_OpenMode = 1;
-        Show(m_SortBtn, false);
+        m_OpenMode = 1;  // the world map closes like the main list
+        W::Show(m_SortBtn, false);
     } else if (id == 0 || id == 1 || id == 3) {
-        Show(m_SortBtn, true);
+        W::Show(m_SortBtn, true);
     } else if (id == 2 || id == 5 || id == -1) {
-        Show(m_SortBtn, false);
+        W::Show(m_SortBtn, false);
     }
 }
 
-void DungeonWindow::PUB_SetEventData(DateTime) {
-    // The event panels, tabs and seasonal objects come with the event mode.
-}
-
-void DungeonWindow::PUB_MugenMente() {
-    // The endless dungeon's maintenance lock comes with the endless window.
-}
-
 void DungeonWindow::BTN_Close() {
-    Show(m_SortBtn, false);
-    if (m_OpenMode == 0) {
-        if (UIWindow* w = m_ThisWind.Get()) {
-            w->TurnOff();
-        }
-    } else if (m_OpenMode == 1) {
-        if (IsOn(m_MainWorldWind) && IsOn(m_MainStageWind)) {
-            m_MainStageWind->TurnOff();
+    W::Show(m_SortBtn, false);
+    switch (m_OpenMode) {
+        case 0:
+            W::TurnOff(m_ThisWind);
+            return;
+        case 1: {
+            if (W::IsOn(m_MainWorldWind) && W::IsOn(m_MainStageWind)) {
+                W::TurnOff(m_MainStageWind);  // back to the map, still in the main mode
+                return;
+            }
+            const bool listOnly = !W::IsOn(m_MainWorldWind) && W::IsOn(m_MainStageWind);
+            m_OpenMode = 0;
+            W::TurnOff(listOnly ? m_MainStageWind : m_MainWorldWind);
             return;
         }
-        UIWindow* target =
-            !IsOn(m_MainWorldWind) && IsOn(m_MainStageWind) ? m_MainStageWind.Get() : m_MainWorldWind.Get();
-        m_OpenMode = 0;
-        if (target != nullptr) {
-            target->TurnOff();
+        case 2:
+        case 3:
+        case 4:
+        case 6: {
+            const Ref<UIWindow>& mode = m_OpenMode == 2   ? m_EventWind
+                                        : m_OpenMode == 3 ? m_MugenWind
+                                        : m_OpenMode == 4 ? m_BigWind
+                                                          : m_LaboWind;
+            m_OpenMode = 0;
+            W::TurnOff(mode);
+            return;
         }
+        default:
+            return;
     }
 }
 
 void DungeonWindow::BTN_MainWorldOpen() {
     if (m_MainDungeon[11]) {
-        if (UIWindow* map = m_MainWorldWind.Get()) {
-            map->TurnOn();
-        }
+        W::TurnOn(m_MainWorldWind);
         return;
     }
     DungeonData::m_World = 0;
-    Show(At(m_MainTgtList, 0), true);
-    if (UIWindow* list = m_MainStageWind.Get()) {
-        list->TurnOn();
-    }
+    W::Show(W::At(m_MainTgtList, 0), true);
+    W::TurnOn(m_MainStageWind);
 }
 
 void DungeonWindow::BTN_MainMapOpen(int id) {
     for (const Ref<GameObject>& group : m_MainTgtList) {
-        Show(group, false);
+        W::Show(group, false);
     }
-    if (id == SEALED_LAND && !m_FuinIsOpen) {
-        if (RadyManager* mng = m_RadyMng.Get()) {
-            mng->PUB_ShowMes("全大地をクリアすることで解放されます");
-        }
+    if (id < 0 || id >= WORLDS) {
+        return;
+    }
+    if (id == SEALED_LAND && m_FuinAlpa && m_FuinAlpa->Alpha() < 1.0f) {
+        ShowMes("全大地をクリアすることで解放されます");
         return;
     }
     DungeonData::m_World = id;
-    Show(At(m_MainTgtList, id), true);
-    if (UIWindow* list = m_MainStageWind.Get()) {
-        list->TurnOn();
+    W::Show(W::At(m_MainTgtList, id), true);
+    W::TurnOn(m_MainStageWind);
+}
+
+void DungeonWindow::BTN_BigOpen() {
+    if (m_RadyMng && m_RadyMng->PUB_GetRank() < BIG_RANK) {
+        ShowMes("<size=50>ギルドランクが70以上必要です！</size>");
+        return;
     }
+    W::TurnOn(m_BigWind);
 }
 
 void DungeonWindow::BTN_DungeonSort() {
-    if (m_OpenMode != 1) {
-        return;  // the event and big lists come with their modes
-    }
-    m_MainSortMode = !m_MainSortMode;
-    Platform::Save().SetBool(SORT_KEY, m_MainSortMode);
-    SortMain();
-}
-
-void DungeonWindow::BTN_SelectMainStage(int id) {
-    if (id < 0 || id >= MAIN_NUM) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(id);
-    if (Text* name = m_EXMainCheckDnText.Get()) {
-        name->SetText(std::string(Common::STR_STAGE_NAME[i][MODE_MAIN]));
-    }
-    if (Text* rule = m_EXMainCheckRuleText.Get()) {
-        const int r = m_Tables.m_MainDnjeonRule[i];
-        rule->SetText(r >= 0 && r < static_cast<int>(Common::STR_BIGDN_RULE.size())
-                          ? std::string(Common::STR_BIGDN_RULE[static_cast<std::size_t>(r)])
-                          : std::string());
-    }
-    m_DnIdx = id;
-    if (UIWindow* check = m_EXMainCheckWind.Get()) {
-        check->TurnOn();
-    }
-}
-
-std::string DungeonWindow::MainPartyRefusal(int rule) const {
-    const RadyManager* mng = m_RadyMng.Get();
-    if (mng == nullptr) {
-        return {};
-    }
-    const auto& party = mng->m_PartyDatas[static_cast<std::size_t>(mng->m_PartySlot)];
-    if (rule == static_cast<int>(EN_DUNGEON_RULE::EN04_JOB_ALL)) {
-        std::array<int, JOBS> count{};
-        for (const CharcterDataPtr& member : party) {
-            if (member->m_Job >= 0 && member->m_Job < JOBS &&
-                ++count[static_cast<std::size_t>(member->m_Job)] > 1) {
-                return "パーティーに同一職業のキャラがいるため、\n挑戦できません！";
-            }
-        }
-    }
-    return {};
-}
-
-bool DungeonWindow::StaminaOk(int cost) const {
-    RadyManager* mng = m_RadyMng.Get();
-    if (mng == nullptr) {
-        return false;
-    }
-    if (mng->PUB_GetStamina() >= cost) {
-        return true;
-    }
-    if (mng->PUB_GetMaxStamina() < cost) {
-        mng->PUB_ShowMes("最大スタミナ数が足りてないため、\nこのダンジョンには挑戦できません！");
-    } else {
-        mng->PUB_StaminaEmpty();
-    }
-    return false;
-}
-
-void DungeonWindow::BTN_MainEXPlay() {
-    RadyManager* mng = m_RadyMng.Get();
-    if (mng == nullptr || m_DnIdx < 0 || m_DnIdx >= MAIN_NUM) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(m_DnIdx);
-    const int rule = m_Tables.m_MainDnjeonRule[i];
-    // A replay can come here with an empty place: the party error, before any other test.
-    for (const CharcterDataPtr& member : mng->m_PartyDatas[static_cast<std::size_t>(mng->m_PartySlot)]) {
-        if (!member) {
-            if (UIWindow* error = mng->m_PartyErrorWind.Get()) {
-                error->TurnOn();
-            }
+    SaveFile& save = Platform::Save();
+    switch (m_OpenMode) {
+        case 4:
+            m_BigSortMode = !m_BigSortMode;
+            save.SetBool(BIG_SORT_KEY, m_BigSortMode);
+            SortBig();
             return;
-        }
-    }
-    const std::string refusal = MainPartyRefusal(rule);
-    if (!refusal.empty()) {
-        mng->PUB_ShowMes(refusal);
-        return;
-    }
-    const int cost = m_Tables.m_Stamina[i][MODE_MAIN];
-    if (!StaminaOk(cost)) {
-        return;
-    }
-    DungeonData::m_Dungeon = MODE_MAIN;
-    DungeonData::m_StageIdx = m_DnIdx;
-    DungeonData::m_Rule = rule;
-    DungeonData::m_BigMonsterIdx = m_Tables.m_MainDungeonMonsterIdx[i];
-    DungeonData::m_BigStageIdx = m_Tables.m_MainDungeonStageIdx[i];
-    mng->PUB_RadyPartyData(m_Tables.m_Stamina[static_cast<std::size_t>(DungeonData::m_StageIdx)][MODE_MAIN],
-                           rule == static_cast<int>(EN_DUNGEON_RULE::EN07_NOEF_WEPON));
-}
-
-void DungeonWindow::BTN_Replay() {
-    if (DungeonData::m_StageIdx < 0 || DungeonData::m_StageIdx >= Common::STAGE_ROWS ||
-        DungeonData::m_Dungeon < 0 || DungeonData::m_Dungeon >= Common::STAGE_COLUMNS) {
-        return;
-    }
-    m_DnIdx = DungeonData::m_StageIdx;
-    if (Text* text = m_ReplayText.Get()) {
-        text->SetText(std::string(Common::STR_STAGE_NAME[static_cast<std::size_t>(DungeonData::m_StageIdx)]
-                                                        [static_cast<std::size_t>(DungeonData::m_Dungeon)]));
-    }
-    if (UIWindow* w = m_ReplayWind.Get()) {
-        w->TurnOn();
+        case 2:
+            m_EventSortMode = !m_EventSortMode;
+            save.SetBool(EVENT_SORT_KEY, m_EventSortMode);
+            SortEvent();
+            return;
+        case 1:
+            m_MainSortMode = !m_MainSortMode;
+            save.SetBool(MAIN_SORT_KEY, m_MainSortMode);
+            SortMain();
+            return;
+        default:
+            return;
     }
 }
 
-void DungeonWindow::BTN_ReplayExec() {
-    // The replay skips the selection's gates; the other modes' launches come with their windows.
-    if (DungeonData::m_Dungeon == MODE_MAIN) {
-        BTN_MainEXPlay();
+void DungeonWindow::BTN_TabOpen(int i) {
+    Image* icon = W::At(m_TabBtnIcon, i);
+    if (icon == nullptr) {
+        return;
     }
+    const bool open = !icon->Enabled();
+    icon->SetEnabled(open);
+    W::Show(W::At(m_TabBodys, i), open);
+    Platform::Save().SetBool("KeyDgnTab" + std::to_string(i), open);
 }
 
 }  // namespace dg

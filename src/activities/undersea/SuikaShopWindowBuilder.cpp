@@ -30,8 +30,8 @@ const LevelGoods LEVELS[] = {
 
 }  // namespace
 
-SuikaShopWindowBuilder::Built SuikaShopWindowBuilder::Build(GameObject& parent, GameObject* menu,
-                                                            RadyManager& mng, AudioManager* audio) {
+SuikaShopWindowBuilder::Built SuikaShopWindowBuilder::Build(GameObject& parent, RadyManager& mng,
+                                                            AudioManager* audio) {
     Built built;
     built.window = UIBuilder::AddWindow(parent, "SuikaShopWind", WINDOW_RECT);
     GameObject& win = built.window->GetGameObject();
@@ -98,12 +98,6 @@ SuikaShopWindowBuilder::Built SuikaShopWindowBuilder::Build(GameObject& parent, 
     UIBuilder::AddButton(i, "YesBtn", {-200, -250, 300, 100}, &s, "BTN_SPItemBuyExec");
     HubWindows::CloseButton(*item, audio, "いいえ", 200.0f);
 
-    if (menu != nullptr) {
-        built.button = HubWindows::OpenButton(*menu, "SuikaShopBtn", {150.0f, -100.0f, 200.0f, 100.0f},
-                                              "交換所", *built.window);
-        // Shown by the dungeon selection's event set-up while the undersea event is open.
-        built.button->GetGameObject().SetActive(false);
-    }
     return built;
 }
 

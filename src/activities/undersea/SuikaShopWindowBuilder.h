@@ -3,7 +3,6 @@
 namespace dg {
 
 class AudioManager;
-class Button;
 class GameObject;
 class RadyManager;
 class SuikaShopWindow;
@@ -18,10 +17,9 @@ public:
     struct Built {
         SuikaShopWindow* suika = nullptr;
         UIWindow* window = nullptr;
-        Button* button = nullptr;
     };
 
-    static Built Build(GameObject& parent, GameObject* menu, RadyManager& mng, AudioManager* audio);
+    static Built Build(GameObject& parent, RadyManager& mng, AudioManager* audio);
 };
 
 }  // namespace dg

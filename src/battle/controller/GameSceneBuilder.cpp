@@ -1,6 +1,7 @@
 #include "battle/controller/GameSceneBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/content/BattleContent.h"
 #include "battle/content/CombatContent.h"
@@ -153,7 +154,7 @@ void BuildMember(Engine& engine, MainGameManager& mng, GameObject& party, GameOb
 
 }  // namespace
 
-void GameSceneBuilder::Build(Engine& engine) {
+GameSceneParts GameSceneBuilder::Build(Engine& engine) {
     BattleLayers::Apply(engine.Physics());
     // Controllers by key (members' master rows name theirs); loaded once per process.
     AnimatorControllerRegistry& controllers = engine.Animators().Controllers();
@@ -222,13 +223,19 @@ void GameSceneBuilder::Build(Engine& engine) {
     mng->m_LoadImage = cover->AddComponent<CanvasGroup>();
     mng->m_LoadChar = UIBuilder::Panel(*cover, "LoadChar", {0.0f, 0.0f, 200.0f, 200.0f});
     mng->m_PoseWind = UIBuilder::AddWindow(*canvas, "PoseWind", {0.0f, 0.0f, 800.0f, 600.0f});
-    BattleEndScreens::Build(engine, *canvas, *mng);
+    Button* adsButton = BattleEndScreens::Build(engine, *canvas, *mng);
     // The toast line, last so that it shows over every window.
     mng->m_ShortMes = SceneParts::BuildToast(*canvas, mng->m_AudioMng.Get());
+    return {&engine, canvas, mng, adsButton};
 }
 
-void GameSceneBuilder::Register(Engine& engine) {
-    engine.Scenes().Register(SCENE_NAME, [](Engine& e) { Build(e); });
+void GameSceneBuilder::Register(Engine& engine, AddOns addOns) {
+    engine.Scenes().Register(SCENE_NAME, [addOns = std::move(addOns)](Engine& e) {
+        const GameSceneParts parts = Build(e);
+        if (addOns) {
+            addOns(parts);
+        }
+    });
 }
 
 }  // namespace dg

@@ -5,9 +5,6 @@
 #include "battle/controller/GameBackkeyManager.h"
 #include "battle/controller/GameTutorial.h"
 #include "battle/controller/MainGameManager.h"
-#include "battle/ending/AdmobManager.h"
-#include "battle/ending/EN_ADS_MODE.h"
-#include "core/enums/EnumCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -75,7 +72,7 @@ void BuildControls(GameObject& canvas, MainGameManager& mng) {
     }
 }
 
-void BuildResult(Engine& engine, GameObject& canvas, MainGameManager& mng, AdmobManager& ads) {
+Button* BuildResult(Engine& engine, GameObject& canvas, MainGameManager& mng) {
     GameObject* wind = UIBuilder::Panel(canvas, "ClearWind", {0.0f, 0.0f, 1080.0f, 1920.0f});
     mng.m_ClearWind = wind;
     mng.m_GameClearWind = wind->AddComponent<Image>();
@@ -127,8 +124,8 @@ void BuildResult(Engine& engine, GameObject& canvas, MainGameManager& mng, Admob
     GameObject& o = offer->GetGameObject();
     UIBuilder::AddText(o, "Mes", {0.0f, 150.0f, 800.0f, 160.0f},
                        "動画を見て\nアイテムとゴールドを2倍にしますか？", 36);
-    LabelledButton(o, "AdsBtn", {-200.0f, -150.0f, 340.0f, 110.0f}, &ads, "BTN_ShowAds", "動画を見る",
-                   ToInt(EN_ADS_MODE::E10_REWARD_X2));
+    // The scene's rewarded advertising binds itself to this one.
+    Button* watch = UIBuilder::AddButton(o, "AdsBtn", {-200.0f, -150.0f, 340.0f, 110.0f}, "動画を見る");
     // Refusing takes the chests as they are: only the opening hands the run's loot home.
     Button* no = UIBuilder::AddButton(o, "NoBtn", {200.0f, -150.0f, 340.0f, 110.0f}, "受け取る");
     Ref<UIWindow> offerRef = offer;
@@ -142,6 +139,7 @@ void BuildResult(Engine& engine, GameObject& canvas, MainGameManager& mng, Admob
         }
     });
     (void)engine;
+    return watch;
 }
 
 void BuildGameOver(GameObject& canvas, MainGameManager& mng) {
@@ -208,22 +206,11 @@ GameTutorial* BuildTutorial(Engine& engine, GameObject& canvas, MainGameManager&
 
 }  // namespace
 
-void BattleEndScreens::Build(Engine& engine, GameObject& canvas, MainGameManager& mng) {
-    GameObject* adsObject = engine.CreateObject("Admob");
-    auto* ads = adsObject->AddComponent<AdmobManager>();
-    ads->m_GameMng = &mng;
-
+Button* BattleEndScreens::Build(Engine& engine, GameObject& canvas, MainGameManager& mng) {
     BuildControls(canvas, mng);
-    BuildResult(engine, canvas, mng, *ads);
+    Button* watch = BuildResult(engine, canvas, mng);
     BuildGameOver(canvas, mng);
     GameTutorial* tutorial = BuildTutorial(engine, canvas, mng);
-
-    UIWindow* adsWait = UIBuilder::AddWindow(canvas, "AdsLoadWind", {0.0f, 0.0f, 600.0f, 400.0f});
-    UIBuilder::AddText(adsWait->GetGameObject(), "Mes", {0.0f, 60.0f, 560.0f, 100.0f}, "動画を読み込み中...",
-                       36);
-    LabelledButton(adsWait->GetGameObject(), "CloseBtn", {0.0f, -120.0f, 300.0f, 100.0f}, ads, "BTN_LoadEnd",
-                   "閉じる");
-    ads->m_LoadWind = adsWait;
 
     auto* back = engine.CreateObject("BackKey")->AddComponent<GameBackkeyManager>();
     back->m_GameMng = &mng;
@@ -241,6 +228,7 @@ void BattleEndScreens::Build(Engine& engine, GameObject& canvas, MainGameManager
     back->m_MugenGameOver = mng.m_GameOverWind;
     back->m_GameClear = mng.m_ClearWind;
     back->m_RewardWind = mng.m_ResultDobleWind;
+    return watch;
 }
 
 }  // namespace dg

@@ -185,6 +185,7 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     UIBuilder::AddButton(btns, "Epic", {0, 0, 250, 90}, &box, "PUB_EpicChangeWindOpen");
     UIBuilder::AddButton(btns, "Sell", {300, 0, 250, 90}, &box, "BTN_Sell");
     UIBuilder::AddButton(btns, "WeponDetail", {-300, -100, 250, 90}, &box, "BTN_WeponDetail");
+    UIBuilder::AddButton(btns, "StatePotion", {0, -100, 250, 90}, &box, "BTN_StatePotionUse");
     box.m_SelectBtns = UIBuilder::Panel(d, "SelectBtns", {0, -400, 1080, 300});
     UIBuilder::AddButton(*box.m_SelectBtns, "PartyIn", {0, 0, 400, 100}, &box, "BTN_PartyIn");
     box.m_SelectBtns->SetActive(false);

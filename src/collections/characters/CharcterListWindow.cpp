@@ -87,6 +87,7 @@ void CharcterListWindow::Awake() {
              {"BTN_SellExec", &W::BTN_SellExec},
              {"BTN_Lock", &W::BTN_Lock},
              {"BTN_PartyIn", &W::BTN_PartyIn},
+             {"BTN_StatePotionUse", &W::BTN_StatePotionUse},
          }) {
         RegisterHandler(name, method);
     }

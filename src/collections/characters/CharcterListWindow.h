@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collections/characters/CharcterCell.h"
+#include "collections/characters/IStatePotionReceiver.h"
 #include "collections/list/BoxModel.h"
 #include "collections/list/ChoicePanel.h"
 #include "collections/list/CloseReset.h"
@@ -14,6 +15,7 @@
 #include "hub/ports/ICharcterEpic.h"
 #include "hub/ports/ICharcterListButtons.h"
 #include "hub/ports/ICharcterListWindow.h"
+#include "hub/ports/ICharcterMemberPick.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -22,18 +24,11 @@ namespace dg {
 
 class CanvasGroup;
 class ListView;
+class PotionUpWindow;
 class ParameterManager;
 class RadyManager;
 class Text;
 class UIWindow;
-
-// The four stat-potion totals, by EN_STATE_POTION.
-struct ST_POTION_DATA {
-    int hp = 0;
-    int atk = 0;
-    int vit = 0;
-    int spd = 0;
-};
 
 // The character box: the single owner of the player's characters ("KeyChar"), its list with filters,
 // sorts and tap modes (normal, multi-select, member pick, fusion, box-full), and the operations on the
@@ -42,7 +37,9 @@ class CharcterListWindow : public Component,
                            public GridSource<CharcterData, CharcterCell>,
                            public ICharcterListWindow,
                            public ICharcterEpic,
-                           public ICharcterListButtons {
+                           public ICharcterListButtons,
+                           public ICharcterMemberPick,
+                           public IStatePotionReceiver {
 public:
     using Ptr = CharcterDataPtr;
 
@@ -78,7 +75,7 @@ public:
     void BTN_SelectCell(const Ptr& data);
     void PUB_Open();
     void PUB_BoxFullOpen();
-    void PUB_SelectMemberModeOpen(int slot, const std::string& id);
+    void PUB_SelectMemberModeOpen(int slot, const std::string& id) override;
     void PUB_DetailOpen();
     void PUB_DetailClose();
     void PUB_Close();
@@ -119,7 +116,8 @@ public:
     void BTN_Lock();
     void PUB_Lock(bool lo);
     void BTN_PartyIn();
-    void PUB_StatePotionUse(const ST_POTION_DATA& pd);
+    void BTN_StatePotionUse();
+    void PUB_StatePotionUse(const ST_POTION_DATA& pd) override;
 
     // ---- state other Parts read ---------------------------------------------------------------------
     [[nodiscard]] const std::vector<Ptr>& Master() const { return m_box.Master(); }
@@ -147,6 +145,7 @@ public:
 
     // Scene data.
     Ref<RadyManager> m_RadyMng;
+    Ref<PotionUpWindow> m_PotionMng;
     Ref<ListView> m_scroller;
     Ref<Text> m_ListNumText, m_PotionNumText, m_SPPotionNumText;
     Ref<UIWindow> m_ThisWind, m_SortWind, m_SelectWind, m_DetailWind, m_MaxLVCheckWind;

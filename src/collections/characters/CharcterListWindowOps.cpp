@@ -6,7 +6,9 @@
 
 #include "collections/MasterRows.h"
 #include "collections/characters/CharcterBoxRules.h"
+#include "collections/characters/CharcterFace.h"
 #include "collections/characters/CharcterListWindow.h"
+#include "collections/characters/PotionUpWindow.h"
 #include "collections/list/Widgets.h"
 #include "collections/stats/CharcterStats.h"
 #include "collections/stats/LevelUpCost.h"
@@ -79,14 +81,12 @@ void CharcterListWindow::WeponSet() {
         return;
     }
     const StatSheet stats = CharcterStats::Detail(m_info, c->m_LV, *c);
-    const WeponDataPtr wepon = mng->PUB_GetWeponData(c->m_WeponId);
-    const ParameterManager* prm = mng->m_PrmMng.Get();
-    const ST_WEPON_DETAIL* row =
-        wepon && prm != nullptr ? MasterRows::Row(prm->m_WeponInfo, wepon->m_Rare, wepon->m_Idx) : nullptr;
+    int weponLv = 0;
+    const ST_WEPON_DETAIL* row = CharcterFace::Wepon(mng, c->m_WeponId, weponLv);
     StatSheet bonus;
     if (row != nullptr) {
         Widgets::SetText(m_DetailWepon, row->Name);
-        bonus = CharcterStats::WeponBonus(*row, wepon->m_LV);
+        bonus = CharcterStats::WeponBonus(*row, weponLv);
     }
     const StatText::LineChanges lines = StatText::WeponPart(stats, row != nullptr ? &bonus : nullptr, *c);
     const Ref<Text>* texts[] = {&m_DetailHP, &m_DetailATK, &m_DetailVIT, &m_DetailSPD};
@@ -103,6 +103,7 @@ void CharcterListWindow::LevelUpDone() {
     SaveData();
     Redraw();
     if (RadyManager* mng = m_RadyMng.Get()) {
+        mng->PUB_UpdatePartyInfo(Selected());
         mng->PUB_PlaySE(EN_SE::LEVELUP);
     }
 }
@@ -145,13 +146,12 @@ void CharcterListWindow::BTN_MaxLevelUpCheck() {
     }
     m_MaxLvUp = lv;
     m_MaxLvUpGold = gold;
-    Widgets::SetText(m_MaxLVText, "LV" + std::to_string(lv));
-    Widgets::SetText(m_MaxLVGoldText, std::to_string(gold) + "G");
-    Widgets::Open(m_MaxLVCheckWind);
+    CharcterFace::MaxLevelOffer(m_MaxLVText, m_MaxLVGoldText, m_MaxLVCheckWind, lv, gold);
 }
 
 void CharcterListWindow::BTN_MaxLevelUpExec(bool exe) {
-    if (exe && Selected()) {
+    // Only an offer the check priced: a stray yes would otherwise set level 0 for nothing.
+    if (exe && Selected() && m_MaxLvUp > 0) {
         PUB_MaxLevelUpExec(m_MaxLvUp, m_MaxLvUpGold);
     }
     m_MaxLvUp = 0;
@@ -272,6 +272,9 @@ void CharcterListWindow::BTN_GouseiExec() {
     base->m_Mult = m_GouseiLuc;
     m_MasterId = m_box.MasterIndexOf(*base);
     SaveData();
+    if (RadyManager* mng = m_RadyMng.Get()) {
+        mng->PUB_UpdatePartyInfo(base);
+    }
 }
 
 void CharcterListWindow::BTN_GouseiEnd() {
@@ -330,6 +333,7 @@ void CharcterListWindow::BTN_LucPotionUseExec() {
     base->m_Mult = after;
     m_MasterId = m_box.MasterIndexOf(*base);
     SaveData();
+    mng->PUB_UpdatePartyInfo(base);
 }
 
 // ---- equipping -----------------------------------------------------------------------------------------
@@ -528,6 +532,13 @@ void CharcterListWindow::BTN_PartyIn() {
     PUB_Close();
     if (mng->m_FirstTutorialMode) {
         mng->PUB_NextEvent();
+    }
+}
+
+void CharcterListWindow::BTN_StatePotionUse() {
+    const Ptr c = Selected();
+    if (PotionUpWindow* potions = m_PotionMng.Get(); potions != nullptr && c) {
+        potions->PUB_Open(c, m_info, this);
     }
 }
 

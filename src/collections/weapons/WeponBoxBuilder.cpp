@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "collections/BoxWindowsBuilder.h"
 #include "collections/weapons/WeponCell.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "collections/weapons/WeponRowCell.h"
@@ -24,13 +25,6 @@ namespace {
 
 constexpr float CELL = 176.0f;
 constexpr float CELL_STEP = 200.0f;
-
-Button* Tap(GameObject& parent, std::string name, UIRect rect, std::string label,
-            std::function<void()> action) {
-    Button* button = UIBuilder::AddButton(parent, std::move(name), rect, std::move(label));
-    button->OnClick().AddListener(std::move(action));
-    return button;
-}
 
 void BuildRow(GameObject& root) {
     auto* row = root.AddComponent<WeponCell>();
@@ -57,75 +51,39 @@ void BuildRow(GameObject& root) {
     }
 }
 
-UIWindow* Confirm(GameObject& parent, const char* name, Text*& mes, std::function<void()> accept) {
-    UIWindow* window = UIBuilder::AddWindow(parent, name, {0, 0, 800, 500});
-    GameObject& root = window->GetGameObject();
-    mes = UIBuilder::AddText(root, "Mes", {0, 80, 700, 200}, "", 40);
-    Tap(root, "Yes", {-180, -160, 300, 110}, "はい", std::move(accept));
-    Tap(root, "No", {180, -160, 300, 110}, "いいえ", [window] { window->TurnOff(); });
-    return window;
-}
-
 void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
     GameObject& parent = boxWindow.GetGameObject();
-    UIWindow* detail = UIBuilder::AddWindow(parent, "DetailWind", {0, 0, 1000, 1400});
+    // Beside the box, not inside it: the character box and the party detail open it read-only while the
+    // weapon box itself stays closed, and a window inside a closed one never shows.
+    GameObject* beside = parent.Parent() != nullptr ? parent.Parent() : &parent;
+    UIWindow* detail = UIBuilder::AddWindow(*beside, "WeponDetailWind", {0, 0, 1000, 1400});
     box.m_DetailWind = detail;
     detail->OnOpened().AddListener([&box] { box.PUB_DetailOpen(); });
     detail->OnClosed().AddListener([&box] { box.PUB_DetailClose(); });
     GameObject& root = detail->GetGameObject();
-    WeponDetailView& v = box.m_Detail;
-    v.m_DetailImg = UIBuilder::AddImage(root, "Img", {0, 450, 300, 300});
-    v.m_DetailRare = UIBuilder::AddText(root, "Rare", {-350, 600, 120, 60}, "", 40);
-    v.m_DetailOutline = v.m_DetailRare->GetGameObject().AddComponent<MultiOutline>();
-    v.m_DetailName = UIBuilder::AddText(root, "Name", {0, 250, 800, 60}, "", 44);
-    v.m_DetailLV = UIBuilder::AddText(root, "LV", {300, 600, 200, 60}, "", 40);
-    const char* stats[] = {"HP", "ATK", "VIT", "SPD"};
-    Ref<Text>* texts[] = {&v.m_DetailHP, &v.m_DetailATK, &v.m_DetailVIT, &v.m_DetailSPD};
-    Ref<ImageFilled>* gauges[] = {&v.m_DetailHPGage, &v.m_DetailATKGage, &v.m_DetailVITGage,
-                                  &v.m_DetailSPDGage};
-    for (int i = 0; i < 4; ++i) {
-        const float y = 150.0f - 70.0f * static_cast<float>(i);
-        *texts[i] = UIBuilder::AddText(root, stats[i], {-250, y, 200, 60}, "", 36);
-        Image* bar = UIBuilder::AddGauge(root, std::string(stats[i]) + "Gage", {150, y, 400, 30}, 0.0f);
-        *gauges[i] = bar->GetGameObject().AddComponent<ImageFilled>();
-    }
-    v.m_DetailPushibName = UIBuilder::AddText(root, "PushibName", {0, -170, 800, 60}, "", 36);
-    v.m_DetailPushibMes = UIBuilder::AddText(root, "PushibMes", {0, -250, 800, 100}, "", 30);
-    v.m_RenkinHint = UIBuilder::Panel(root, "RenkinHint", {0, -380, 800, 120});
-    for (int j = 0; j < 3; ++j) {
-        const float x = 200.0f * static_cast<float>(j - 1);
-        v.m_Item.emplace_back(
-            UIBuilder::AddImage(*v.m_RenkinHint, "Item" + std::to_string(j), {x, 0, 100, 100}));
-        v.m_Hide.emplace_back(
-            &UIBuilder::AddImage(*v.m_RenkinHint, "Hide" + std::to_string(j), {x, 0, 100, 100}, "hide")
-                 ->GetGameObject());
-    }
-    v.m_RenkinNone =
-        &UIBuilder::AddText(root, "RenkinNone", {0, -380, 800, 60}, "錬金で入手できる場合があります", 30)
-             ->GetGameObject();
-    v.m_RenkinAllNone =
-        &UIBuilder::AddText(root, "RenkinAllNone", {0, -380, 800, 60}, "錬金では入手できません", 30)
-             ->GetGameObject();
+    box.m_Detail.BuildWidgets(root, true);
 
     GameObject* lockRow = UIBuilder::Panel(root, "LockRow", {350, 450, 150, 150});
-    Button* lock = Tap(*lockRow, "Lock", {0, 0, 120, 120}, "ロック", [&box] { box.BTN_Lock(); });
+    Button* lock =
+        BoxWindowsBuilder::Tap(*lockRow, "Lock", {0, 0, 120, 120}, "ロック", [&box] { box.BTN_Lock(); });
     box.m_Lock = lock->GetGameObject().AddComponent<CanvasGroup>();
 
     GameObject* normal = UIBuilder::Panel(root, "DetailBtns", {0, -560, 1000, 150});
     box.m_DetailBtns = normal;
-    Tap(*normal, "Sell", {-250, 0, 300, 110}, "売却", [&box] { box.BTN_Sell(); });
-    Button* unEpic =
-        Tap(*normal, "UnEpic", {250, 0, 300, 110}, "装備解除", [&box] { box.BTN_SelectIdUnEpic(); });
+    BoxWindowsBuilder::Tap(*normal, "Sell", {-250, 0, 300, 110}, "売却", [&box] { box.BTN_Sell(); });
+    Button* unEpic = BoxWindowsBuilder::Tap(*normal, "UnEpic", {250, 0, 300, 110}, "装備解除",
+                                            [&box] { box.BTN_SelectIdUnEpic(); });
     box.m_UnEpicCan = unEpic->GetGameObject().AddComponent<CanvasGroup>();
     GameObject* select = UIBuilder::Panel(root, "SelectBtns", {0, -560, 1000, 150});
     box.m_SelectBtns = select;
-    Tap(*select, "Epic", {0, 0, 300, 110}, "装備する", [&box] { box.BTN_CheckSetWepon(); });
+    BoxWindowsBuilder::Tap(*select, "Epic", {0, 0, 300, 110}, "装備する",
+                           [&box] { box.BTN_CheckSetWepon(); });
     GameObject* closeOnly = UIBuilder::Panel(root, "CloseBtns", {0, -560, 1000, 150});
     box.m_CloseBtns = closeOnly;
-    Tap(*closeOnly, "Close", {0, 0, 300, 110}, "閉じる", [detail] { detail->TurnOff(); });
+    BoxWindowsBuilder::Tap(*closeOnly, "Close", {0, 0, 300, 110}, "閉じる", [detail] { detail->TurnOff(); });
 
     Text* unused = nullptr;
-    box.m_CheckWind = Confirm(parent, "CheckWind", unused, [&box] {
+    box.m_CheckWind = BoxWindowsBuilder::Confirm(parent, "CheckWind", unused, [&box] {
         box.BTN_UnEpicAndEpic();
         box.m_CheckWind->TurnOff();
     });
@@ -145,59 +103,36 @@ void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
     box.m_NoneText =
         &UIBuilder::AddText(root, "None", {0, 0, 800, 80}, "武器を所持していません", 40)->GetGameObject();
 
-    Tap(root, "Sort", {-350, 600, 320, 80}, "", [&box] { box.BTN_SortOpen(); });
+    BoxWindowsBuilder::Tap(root, "Sort", {-350, 600, 320, 80}, "", [&box] { box.BTN_SortOpen(); });
     box.m_SortText = UIBuilder::AddText(root, "SortText", {-350, 600, 320, 80}, "", 32);
-    Tap(root, "Select", {0, 600, 320, 80}, "", [&box] { box.BTN_SelectOpen(); });
+    BoxWindowsBuilder::Tap(root, "Select", {0, 600, 320, 80}, "", [&box] { box.BTN_SelectOpen(); });
     box.m_SelectText = UIBuilder::AddText(root, "SelectText", {0, 600, 320, 80}, "", 32);
     UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", {0, 0, 700, 700});
     for (int id = 0; id < 4; ++id) {
-        Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id),
-            {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120},
-            std::string(CommonLib::Common::STR_SORT_NAMES[static_cast<std::size_t>(id)]),
-            [&box, id] { box.BTN_SortChoose(id); });
+        BoxWindowsBuilder::Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id),
+                               {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120},
+                               std::string(CommonLib::Common::STR_SORT_NAMES[static_cast<std::size_t>(id)]),
+                               [&box, id] { box.BTN_SortChoose(id); });
     }
     box.m_SortWind = sortWind;
     UIWindow* selectWind = UIBuilder::AddWindow(root, "SelectWind", {0, 0, 700, 800});
     for (int id = 0; id < 5; ++id) {
-        Tap(selectWind->GetGameObject(), "Select" + std::to_string(id),
-            {0, 300.0f - 150.0f * static_cast<float>(id), 600, 120},
-            std::string(CommonLib::Common::STR_SLCT_NAMES2[static_cast<std::size_t>(id)]),
-            [&box, id] { box.BTN_SelectChoose(id); });
+        BoxWindowsBuilder::Tap(selectWind->GetGameObject(), "Select" + std::to_string(id),
+                               {0, 300.0f - 150.0f * static_cast<float>(id), 600, 120},
+                               std::string(CommonLib::Common::STR_SLCT_NAMES2[static_cast<std::size_t>(id)]),
+                               [&box, id] { box.BTN_SelectChoose(id); });
     }
     box.m_SelectWind = selectWind;
 
-    Button* toggle = Tap(root, "AllToggle", {350, 600, 200, 80}, "", [&box] { box.BTN_ToggleOn(); });
-    box.m_AllToggle = &toggle->GetGameObject();
-    box.m_ToggleImg = toggle->GetGameObject().GetComponent<Image>();
-    box.m_ToggleOn = "toggle_on";
-    box.m_ToggleOff = "toggle_off";
-    box.m_AllCheckOnBtn =
-        Tap(root, "AllCheckOn", {-250, 500, 300, 80}, "全選択", [&box] { box.BTN_SelectAll(); });
-    box.m_AllCheckOnAlp = box.m_AllCheckOnBtn->GetGameObject().AddComponent<CanvasGroup>();
-    box.m_AllCheckOffBtn =
-        Tap(root, "AllCheckOff", {250, 500, 300, 80}, "全解除", [&box] { box.BTN_RelesAll(); });
-    box.m_AllCheckOffAlp = box.m_AllCheckOffBtn->GetGameObject().AddComponent<CanvasGroup>();
-
-    GameObject* bottom = UIBuilder::Panel(root, "Bottom", {0, -680, 1080, 120});
-    box.m_CloseBtnRec = UIBuilder::Panel(*bottom, "CloseRec", {0, 0, 300, 110});
-    box.m_CloseBtn = &Tap(*box.m_CloseBtnRec, "Close", {0, 0, 300, 110}, "閉じる", [&window] {
-                          window.TurnOff();
-                      })->GetGameObject();
-    box.m_SellBtnRec = UIBuilder::Panel(*bottom, "SellRec", {0, 0, 300, 110});
-    box.m_SellBtn = &Tap(*box.m_SellBtnRec, "Sell", {0, 0, 300, 110}, "売却", [&box] {
-                         box.BTN_Sell();
-                     })->GetGameObject();
-    box.m_BoxFullSellBtn =
-        &Tap(*bottom, "BoxFullSell", {0, 0, 300, 110}, "売却", [&box] { box.BTN_Sell(); })->GetGameObject();
-    box.m_DetailCloseBtn = &Tap(*bottom, "DetailClose", {0, 0, 300, 110}, "閉じる", [&box] {
-                                box.m_DetailWind->TurnOff();
-                            })->GetGameObject();
+    BoxWindowsBuilder::SaleControls(root, window, box);
 
     Text* sellMes = nullptr;
-    box.m_SellCheckWind = Confirm(root, "SellCheckWind", sellMes, [&box] { box.BTN_SellExec(); });
+    box.m_SellCheckWind =
+        BoxWindowsBuilder::Confirm(root, "SellCheckWind", sellMes, [&box] { box.BTN_SellExec(); });
     box.m_SellMes = sellMes;
     Text* allSellMes = nullptr;
-    box.m_AllSellCheckWind = Confirm(root, "AllSellCheckWind", allSellMes, [&box] { box.BTN_SellExec(); });
+    box.m_AllSellCheckWind =
+        BoxWindowsBuilder::Confirm(root, "AllSellCheckWind", allSellMes, [&box] { box.BTN_SellExec(); });
     box.m_AllSellMes = allSellMes;
 
     BuildDetail(window, box);

@@ -1,6 +1,7 @@
 #include "collections/weapons/WeponDetailView.h"
 
 #include <cstddef>
+#include <string>
 
 #include "collections/stats/StatText.h"
 #include "collections/stats/WeponStats.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIBuilder.h"
 
 namespace dg {
 namespace {
@@ -37,6 +39,41 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }
 
 }  // namespace
+
+void WeponDetailView::BuildWidgets(GameObject& root, bool withLevel) {
+    m_DetailImg = UIBuilder::AddImage(root, "Img", {0, 450, 300, 300});
+    m_DetailRare = UIBuilder::AddText(root, "Rare", {-350, 600, 120, 60}, "", 40);
+    m_DetailOutline = m_DetailRare->GetGameObject().AddComponent<MultiOutline>();
+    m_DetailName = UIBuilder::AddText(root, "Name", {0, 250, 800, 60}, "", 44);
+    if (withLevel) {
+        m_DetailLV = UIBuilder::AddText(root, "LV", {300, 600, 200, 60}, "", 40);
+    }
+    const char* stats[] = {"HP", "ATK", "VIT", "SPD"};
+    Ref<Text>* texts[] = {&m_DetailHP, &m_DetailATK, &m_DetailVIT, &m_DetailSPD};
+    Ref<ImageFilled>* gauges[] = {&m_DetailHPGage, &m_DetailATKGage, &m_DetailVITGage, &m_DetailSPDGage};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 150.0f - 70.0f * static_cast<float>(i);
+        *texts[i] = UIBuilder::AddText(root, stats[i], {-250, y, 200, 60}, "", 36);
+        Image* bar = UIBuilder::AddGauge(root, std::string(stats[i]) + "Gage", {150, y, 400, 30}, 0.0f);
+        *gauges[i] = bar->GetGameObject().AddComponent<ImageFilled>();
+    }
+    m_DetailPushibName = UIBuilder::AddText(root, "PushibName", {0, -170, 800, 60}, "", 36);
+    m_DetailPushibMes = UIBuilder::AddText(root, "PushibMes", {0, -250, 800, 100}, "", 30);
+    m_RenkinHint = UIBuilder::Panel(root, "RenkinHint", {0, -380, 800, 120});
+    for (int j = 0; j < 3; ++j) {
+        const float x = 200.0f * static_cast<float>(j - 1);
+        m_Item.emplace_back(UIBuilder::AddImage(*m_RenkinHint, "Item" + std::to_string(j), {x, 0, 100, 100}));
+        m_Hide.emplace_back(
+            &UIBuilder::AddImage(*m_RenkinHint, "Hide" + std::to_string(j), {x, 0, 100, 100}, "hide")
+                 ->GetGameObject());
+    }
+    m_RenkinNone =
+        &UIBuilder::AddText(root, "RenkinNone", {0, -380, 800, 60}, "錬金で入手できる場合があります", 30)
+             ->GetGameObject();
+    m_RenkinAllNone =
+        &UIBuilder::AddText(root, "RenkinAllNone", {0, -380, 800, 60}, "錬金では入手できません", 30)
+             ->GetGameObject();
+}
 
 std::string WeponDetailView::WithLineBreaks(std::string text) {
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {

@@ -23,6 +23,10 @@ public:
     // Draws weapon (rare, idx) at level `lv`; false (and nothing drawn) when the tables have no such row.
     bool Show(const ParameterManager& prm, const IRenkinRecipes* recipes, int rare, int idx, int lv);
 
+    // The widgets on a detail window's object, named as the scenes find them; `withLevel` adds the
+    // level text (the encyclopedia has none).
+    void BuildWidgets(GameObject& root, bool withLevel);
+
     // Master texts mark a line break with a backslash and n.
     [[nodiscard]] static std::string WithLineBreaks(std::string text);
 

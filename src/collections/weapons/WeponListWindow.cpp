@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "collections/OwnedRecords.h"
+#include "collections/list/BoxChoices.h"
 #include "collections/list/BoxCountText.h"
 #include "core/Common.h"
 #include "core/ParameterManager.h"
@@ -60,14 +61,7 @@ const ST_WEPON_DETAIL* MasterRow(const ParameterManager* prm, const WeponData& w
 WeponListWindow::WeponListWindow() {
     m_sort.SetLabels(Common::STR_SORT_NAMES);
     m_select.SetLabels(Common::STR_SLCT_NAMES2);
-    m_sort.OnChange([this](int id) {
-        m_box.ApplySort(id, m_select.Value());
-        Reload();
-    });
-    m_select.OnChange([this](int id) {
-        m_box.Refresh(id, m_sort.Value());
-        Reload();
-    });
+    BoxChoices::Bind(m_box, m_sort, m_select, [this] { Reload(); });
 }
 
 BoxRules<WeponData> WeponListWindow::Rules(const ParameterManager* prm) {

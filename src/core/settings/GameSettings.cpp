@@ -14,6 +14,9 @@ constexpr std::string_view STORE_PAGE = "StorePage";
 constexpr std::string_view SUPPORT_ADDRESS = "SupportAddress";
 constexpr std::string_view SOCIAL_PAGE = "SocialPage";
 constexpr std::string_view GROUP_CHAT_PAGE = "GroupChatPage";
+constexpr std::string_view POST_COMPOSER_PAGE = "PostComposerPage";
+constexpr std::string_view APP_STORE_LISTING = "AppStoreListing";
+constexpr std::string_view GOOGLE_PLAY_LISTING = "GooglePlayListing";
 
 ContentError Error(std::string_view entry, std::string message) {
     return {std::string(GameSettings::FILE_NAME), std::string(entry), std::move(message)};
@@ -49,26 +52,24 @@ bool IsMailAddress(std::string_view address) {
 
 std::vector<ContentError> GameSettings::Check(const GameSettings& s) {
     std::vector<ContentError> errors;
-    if (s.m_StorePage.empty()) {
-        errors.push_back(Error(STORE_PAGE, "missing: the store page the update window opens"));
-    } else if (!IsWebLink(s.m_StorePage)) {
-        errors.push_back(Error(STORE_PAGE, "not an http or https link: " + s.m_StorePage));
-    }
+    const auto link = [&](std::string_view entry, const std::string& value, const char* what) {
+        if (value.empty()) {
+            errors.push_back(Error(entry, std::string("missing: ") + what));
+        } else if (!IsWebLink(value)) {
+            errors.push_back(Error(entry, "not an http or https link: " + value));
+        }
+    };
+    link(STORE_PAGE, s.m_StorePage, "the store page the update window opens");
     if (s.m_SupportAddress.empty()) {
         errors.push_back(Error(SUPPORT_ADDRESS, "missing: the support address of the contact mails"));
     } else if (!IsMailAddress(s.m_SupportAddress)) {
         errors.push_back(Error(SUPPORT_ADDRESS, "not a mail address: " + s.m_SupportAddress));
     }
-    if (s.m_SocialPage.empty()) {
-        errors.push_back(Error(SOCIAL_PAGE, "missing: the official social-media page"));
-    } else if (!IsWebLink(s.m_SocialPage)) {
-        errors.push_back(Error(SOCIAL_PAGE, "not an http or https link: " + s.m_SocialPage));
-    }
-    if (s.m_GroupChatPage.empty()) {
-        errors.push_back(Error(GROUP_CHAT_PAGE, "missing: the invite to the players' group chat"));
-    } else if (!IsWebLink(s.m_GroupChatPage)) {
-        errors.push_back(Error(GROUP_CHAT_PAGE, "not an http or https link: " + s.m_GroupChatPage));
-    }
+    link(SOCIAL_PAGE, s.m_SocialPage, "the official social-media page");
+    link(GROUP_CHAT_PAGE, s.m_GroupChatPage, "the invite to the players' group chat");
+    link(POST_COMPOSER_PAGE, s.m_PostComposerPage, "the post composer of the share post");
+    link(APP_STORE_LISTING, s.m_AppStoreListing, "the first store listing of the share post");
+    link(GOOGLE_PLAY_LISTING, s.m_GooglePlayListing, "the second store listing of the share post");
     return errors;
 }
 
@@ -94,6 +95,9 @@ GameSettings::LoadResult GameSettings::Parse(std::string_view text) {
     read(SUPPORT_ADDRESS, result.settings.m_SupportAddress);
     read(SOCIAL_PAGE, result.settings.m_SocialPage);
     read(GROUP_CHAT_PAGE, result.settings.m_GroupChatPage);
+    read(POST_COMPOSER_PAGE, result.settings.m_PostComposerPage);
+    read(APP_STORE_LISTING, result.settings.m_AppStoreListing);
+    read(GOOGLE_PLAY_LISTING, result.settings.m_GooglePlayListing);
     if (result.errors.empty()) {
         result.errors = Check(result.settings);
     }

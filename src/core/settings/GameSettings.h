@@ -11,7 +11,8 @@ namespace dg {
 
 // The game's own addresses, kept as content (data/settings.json) so that the operator can move them
 // without a new build: the store page the update window opens, the support address of the contact
-// mails, the official social-media page and the invite to the players' group chat.
+// mails, the official social-media page, the invite to the players' group chat, and for the friend
+// window's share post the post composer and the game's two store listings.
 struct GameSettings {
     static constexpr std::string_view FILE_NAME = "settings.json";
 
@@ -19,10 +20,13 @@ struct GameSettings {
     std::string m_SupportAddress;
     std::string m_SocialPage;
     std::string m_GroupChatPage;
+    std::string m_PostComposerPage;
+    std::string m_AppStoreListing;
+    std::string m_GooglePlayListing;
 
     struct LoadResult;
 
-    // Reads and checks the file: every one of the four must be there, the three pages as http or https
+    // Reads and checks the file: every entry must be there, the pages and listings as http or https
     // links and the address as a plain mail address.
     static LoadResult Load(const std::filesystem::path& path);
     static LoadResult Parse(std::string_view text);
@@ -37,7 +41,7 @@ struct GameSettings {
 
 struct GameSettings::LoadResult {
     GameSettings settings;
-    std::vector<ContentError> errors;  // empty when the file holds all four, each well formed
+    std::vector<ContentError> errors;  // empty when the file holds every entry, each well formed
     [[nodiscard]] bool Ok() const { return errors.empty(); }
 };
 

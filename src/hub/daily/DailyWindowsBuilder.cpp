@@ -6,6 +6,7 @@
 #include "hub/daily/NewYearBounusWindow.h"
 #include "hub/daily/QuestWindow.h"
 #include "hub/daily/QuestWindowBuilder.h"
+#include "hub/daily/TutorialPagesBuilder.h"
 #include "hub/daily/XmasCardWindow.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
@@ -36,6 +37,18 @@ DailyWindowsBuilder::Built DailyWindowsBuilder::Build(GameObject& parent, RadyMa
     backKey.m_LoginBounusWindow = built.loginBounus;
     backKey.m_LoginBonusWind = built.loginBounus->m_ThisWind;
 
+    // The help pages the menu opens; the back key closes a page before the list.
+    GameObject* canvas = parent.Parent();
+    const TutorialPagesBuilder::Built pages =
+        TutorialPagesBuilder::Build(parent, canvas != nullptr ? canvas->FindChild("Menu") : nullptr, audio);
+    backKey.m_TutorialWind = pages.list;
+    Ref<UIWindow>* pageRows[] = {&backKey.m_TutorialWind1, &backKey.m_TutorialWind2, &backKey.m_TutorialWind3,
+                                 &backKey.m_TutorialWind4, &backKey.m_TutorialWind5, &backKey.m_TutorialWind6,
+                                 &backKey.m_TutorialWind7, &backKey.m_TutorialWind8};
+    for (std::size_t i = 0; i < pages.pages.size(); ++i) {
+        *pageRows[i] = pages.pages[i];
+    }
+
     // Last, so the popup stands over every window that opens it.
     built.getItem = GetItemWindow::Build(parent, audio);
     mng.m_GetItemWind = built.getItem;
@@ -43,6 +56,11 @@ DailyWindowsBuilder::Built DailyWindowsBuilder::Build(GameObject& parent, RadyMa
 
     // The tutorial dims everything above, so it comes after every window.
     built.tutorial = FirstTutorialManager::Build(parent, mng);
+    if (canvas != nullptr) {
+        built.tutorial->AimAtHub(*canvas);
+    }
+    // While the receptionists talk, the back key closes what opened over them and nothing else.
+    backKey.m_FirstObj = built.tutorial->m_FirstTutoObjs;
     mng.m_FirstTutoMng = built.tutorial;
     return built;
 }

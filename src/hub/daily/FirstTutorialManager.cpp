@@ -1,13 +1,16 @@
 #include "hub/daily/FirstTutorialManager.h"
 
 #include <string>
+#include <utility>
 
 #include "core/Common.h"
 #include "hub/home/RadyManager.h"
+#include "hub/home/RadySceneBuilder.h"
 #include "hub/ui/HubWindows.h"
 #include "platform/Platform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/tween/UITweens.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CutoutMask.h"
@@ -79,6 +82,42 @@ void FirstTutorialManager::Follow(const Ref<GameObject>& cutout) {
     }
 }
 
+GameObject* FirstTutorialManager::FirstEmptyCard() const {
+    const RadyManager* mng = m_RadyMng.Get();
+    if (mng != nullptr && mng->m_PartySlot >= 0 && mng->m_PartySlot < RadyManager::PARTY_SLOTS) {
+        const auto slot = static_cast<std::size_t>(mng->m_PartySlot);
+        for (std::size_t p = 0; p < m_partyCards.size(); ++p) {
+            if (!mng->m_PartyDatas[slot][p]) {
+                return m_partyCards[p].Get();
+            }
+        }
+    }
+    // A full party still has the talk point at the last place, where the new member was asked for.
+    return m_partyCards.back().Get();
+}
+
+void FirstTutorialManager::PlaceHoles() {
+    const std::array<std::pair<GameObject*, GameObject*>, 3> holes{{
+        {m_GatyaUnMaskObj.Get(), m_gatyaButton.Get()},
+        {m_PartyUnMaskObj.Get(), FirstEmptyCard()},
+        {m_DungeonUnMaskObj.Get(), m_dungeonButton.Get()},
+    }};
+    for (const auto& [hole, button] : holes) {
+        if (hole == nullptr || button == nullptr) {
+            continue;
+        }
+        // Same centre and extent on the canvas as the button, wherever either hangs in the tree.
+        const Transform& target = button->GetTransform();
+        Transform& own = hole->GetTransform();
+        own.SetPosition(target.Position());
+        const Vec3 scale = target.LossyScale();
+        const Vec3 parentScale =
+            hole->Parent() != nullptr ? hole->Parent()->GetTransform().LossyScale() : Vec3::One();
+        const Vec2 size = target.SizeDelta();
+        own.SetSizeDelta({size.x * scale.x / parentScale.x, size.y * scale.y / parentScale.y});
+    }
+}
+
 void FirstTutorialManager::Prepare() {
     Empty(m_BoyMes);
     Empty(m_GirlMes);
@@ -92,6 +131,7 @@ void FirstTutorialManager::Prepare() {
     Show(m_NextEventBtn2, false);
     Show(m_BackCharImg, true);
     Show(m_FirstTutoObjs, true);
+    PlaceHoles();
     Follow(m_GatyaUnMask);
 }
 
@@ -197,12 +237,14 @@ void FirstTutorialManager::BTN_EventStep() {
             ++m_MesCnt;
             Show(m_FrontBoy, true);
             Show(m_GatyaUnMaskObj, false);
+            PlaceHoles();
             Follow(m_PartyUnMask);
             MessageOn();
             return;
         case 10:
             Empty(m_GirlMes);
             Show(m_FrontGirl, false);
+            PlaceHoles();
             Show(m_PartyUnMaskObj, true);
             return;
         case 11:
@@ -255,6 +297,14 @@ void FirstTutorialManager::PUB_TutoRialUnHide() {
     Show(m_Mask, true);
 }
 
+void FirstTutorialManager::AimAtHub(const GameObject& canvas) {
+    m_gatyaButton = canvas.Find(RadySceneBuilder::GATYA_BUTTON_PATH);
+    m_dungeonButton = canvas.Find(RadySceneBuilder::DUNGEON_BUTTON_PATH);
+    for (std::size_t p = 0; p < m_partyCards.size(); ++p) {
+        m_partyCards[p] = canvas.Find(RadySceneBuilder::PARTY_CARD_PATH + std::to_string(p));
+    }
+}
+
 FirstTutorialManager* FirstTutorialManager::Build(GameObject& parent, RadyManager& mng) {
     GameObject* back = UIBuilder::Panel(parent, "TutoBackChar", {0.0f, 0.0f, 1080.0f, 1920.0f});
     back->AddComponent<Image>()->SetSpriteKey("tutorial/back");
@@ -269,16 +319,17 @@ FirstTutorialManager* FirstTutorialManager::Build(GameObject& parent, RadyManage
     tuto->m_Mask = mask;
     tuto->m_TargetMask = mask->AddComponent<CutoutMask>();
     // The holes over the gacha button, the party's empty slot and the dungeon button; each is both the
-    // spotlight that shows and the cut-out the mask lets presses through.
-    auto hole = [&](const char* name, UIRect rect, Ref<GameObject>& spot, Ref<GameObject>& cutout) {
-        GameObject* h = UIBuilder::Panel(*mask, name, rect);
+    // spotlight that shows and the cut-out the mask lets presses through. They are laid over their
+    // buttons when the talk starts; until then they cover nothing.
+    auto hole = [&](const char* name, Ref<GameObject>& spot, Ref<GameObject>& cutout) {
+        GameObject* h = UIBuilder::Panel(*mask, name, {0.0f, 0.0f, 0.0f, 0.0f});
         h->AddComponent<Image>()->SetSpriteKey("tutorial/spotlight");
         spot = h;
         cutout = h;
     };
-    hole("GatyaUnMask", GATYA_RECT, tuto->m_GatyaUnMaskObj, tuto->m_GatyaUnMask);
-    hole("PartyUnMask", PARTY_RECT, tuto->m_PartyUnMaskObj, tuto->m_PartyUnMask);
-    hole("DungeonUnMask", DUNGEON_RECT, tuto->m_DungeonUnMaskObj, tuto->m_DungeonUnMask);
+    hole("GatyaUnMask", tuto->m_GatyaUnMaskObj, tuto->m_GatyaUnMask);
+    hole("PartyUnMask", tuto->m_PartyUnMaskObj, tuto->m_PartyUnMask);
+    hole("DungeonUnMask", tuto->m_DungeonUnMaskObj, tuto->m_DungeonUnMask);
 
     GameObject* girl = UIBuilder::Panel(*layer, "FrontGirl", {-250.0f, -200.0f, 500.0f, 900.0f});
     girl->AddComponent<Image>()->SetSpriteKey("tutorial/girl");

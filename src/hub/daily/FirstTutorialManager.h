@@ -6,7 +6,6 @@
 #include "hub/ports/IFirstTutorialManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ui/UIRect.h"
 
 namespace dg {
 
@@ -23,11 +22,6 @@ class FirstTutorialManager : public Component, public IFirstTutorialManager {
 public:
     // Seconds of typing per UTF-16 unit of a message.
     static constexpr double TYPE_SECONDS_PER_UNIT = 0.03;
-    // Where the spotlights stand on the canvas: over the menu's gacha button, the party's fourth place
-    // and the menu's dungeon button.
-    static constexpr UIRect GATYA_RECT{-200.0f, -760.0f, 220.0f, 160.0f};
-    static constexpr UIRect PARTY_RECT{390.0f, 300.0f, 240.0f, 400.0f};
-    static constexpr UIRect DUNGEON_RECT{0.0f, -760.0f, 260.0f, 180.0f};
     static const std::array<std::string_view, 13> m_EventTalk;
     static const std::array<std::string_view, 8> m_EventTalk2;
 
@@ -43,6 +37,8 @@ public:
 
     // Builds the layer under `parent` (drawn over what was built before it), hidden.
     static FirstTutorialManager* Build(GameObject& parent, RadyManager& mng);
+    // Finds the buttons the spotlights follow under the home's canvas.
+    void AimAtHub(const GameObject& canvas);
 
     // Scene data.
     Ref<GameObject> m_BackCharImg, m_FirstTutoObjs;
@@ -54,6 +50,10 @@ public:
     Ref<GameObject> m_GatyaUnMask, m_PartyUnMask, m_DungeonUnMask;
     Ref<GameObject> m_NextEventBtn, m_NextEventBtn2;
     Ref<RadyManager> m_RadyMng;
+    // The hub's own buttons the spotlights are laid over: the gacha button, the four party cards (the
+    // first empty one is lit) and the dungeon button.
+    Ref<GameObject> m_gatyaButton, m_dungeonButton;
+    std::array<Ref<GameObject>, 4> m_partyCards;
 
     // State.
     int m_EventStep = -1;
@@ -66,6 +66,9 @@ private:
     void TypeInto(const Ref<Text>& text, std::string_view message, const Ref<GameObject>& next);
     void Finish();
     void Follow(const Ref<GameObject>& cutout);
+    // Lays each hole over its button as the hub shows it now.
+    void PlaceHoles();
+    [[nodiscard]] GameObject* FirstEmptyCard() const;
 };
 
 }  // namespace dg

@@ -18,6 +18,12 @@ public:
     // The home's music, looked up on the audio device when the scene is built.
     static constexpr const char* MUSIC_KEY = "Assets/30_Audio/RadyBGM.mp3";
 
+    // The hub's buttons, by path under the canvas, that the first-play talk lights up; a party card's
+    // path ends in its place (0 to 3).
+    static constexpr const char* GATYA_BUTTON_PATH = "Menu/GatyaBtn";
+    static constexpr const char* DUNGEON_BUTTON_PATH = "Menu/DungeonBtn";
+    static constexpr const char* PARTY_CARD_PATH = "Party/Card";
+
     struct Built {
         RadyManager* manager = nullptr;
         RadyBackkeyManager* backKey = nullptr;

@@ -33,7 +33,7 @@ protected:
         GameObject* holder = engine.CreateObject("SuikaHolder");
         catches = holder->AddComponent<Catches>();
         Mng().m_AllMonsterWind = catches;
-        suika = SuikaShopWindowBuilder::Build(*holder, holder, Mng(), nullptr).suika;
+        suika = SuikaShopWindowBuilder::Build(*holder, Mng(), nullptr).suika;
         Step();
         Catch(fish);
     }

@@ -15,20 +15,38 @@ std::string Joined(const std::vector<ContentError>& errors) {
     return out;
 }
 
-TEST(GameSettingsTest, TheShippedFileHoldsAllFour) {
+TEST(GameSettingsTest, TheShippedFileHoldsEverySetting) {
     const auto& shipped = GameSettings::Shipped();
     ASSERT_TRUE(shipped.Ok()) << Joined(shipped.errors);
     EXPECT_FALSE(shipped.settings.m_StorePage.empty());
     EXPECT_FALSE(shipped.settings.m_SupportAddress.empty());
     EXPECT_FALSE(shipped.settings.m_SocialPage.empty());
     EXPECT_FALSE(shipped.settings.m_GroupChatPage.empty());
+    EXPECT_FALSE(shipped.settings.m_PostComposerPage.empty());
+    EXPECT_FALSE(shipped.settings.m_AppStoreListing.empty());
+    EXPECT_FALSE(shipped.settings.m_GooglePlayListing.empty());
 }
 
 TEST(GameSettingsTest, EachMissingOrMalformedSettingIsNamed) {
     const std::string good =
         R"("StorePage": "https://store.example/app", "SupportAddress": "help@example.org",
                                 "SocialPage": "http://social.example/us", "GroupChatPage": "https://chat.example/i")";
-    ASSERT_TRUE(GameSettings::Parse("{" + good + "}").Ok());
+    const std::string share =
+        R"("PostComposerPage": "https://social.example/post", "AppStoreListing": "https://a.example/1",
+           "GooglePlayListing": "https://g.example/2")";
+    ASSERT_TRUE(GameSettings::Parse("{" + good + ", " + share + "}").Ok());
+    // The share post's three are links like the pages.
+    for (const char* entry : {"PostComposerPage", "AppStoreListing", "GooglePlayListing"}) {
+        const auto missing = GameSettings::Parse("{" + good + "}");
+        EXPECT_NE(Joined(missing.errors).find(std::string(entry) + ": missing"), std::string::npos) << entry;
+        std::string bad = share;
+        const auto at = bad.find("https", bad.find(entry));
+        bad.replace(at, 5, "ftp");
+        EXPECT_NE(Joined(GameSettings::Parse("{" + good + ", " + bad + "}").errors)
+                      .find(std::string(entry) + ": not an http or https link"),
+                  std::string::npos)
+            << entry;
+    }
     struct Case {
         const char* text;
         const char* mentions;
@@ -68,7 +86,7 @@ TEST(GameSettingsTest, EachMissingOrMalformedSettingIsNamed) {
         EXPECT_NE(Joined(result.errors).find(c.mentions), std::string::npos) << c.text << "\n"
                                                                              << Joined(result.errors);
     }
-    EXPECT_EQ(GameSettings::Parse("{}").errors.size(), 4u) << "all four are named at once";
+    EXPECT_EQ(GameSettings::Parse("{}").errors.size(), 7u) << "all of them are named at once";
     EXPECT_FALSE(GameSettings::Load("/nonexistent/settings.json").Ok());
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/records/CharcterData.h"
 #include "hub/daily/DailyFixture.h"
 #include "hub/daily/FirstTutorialManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CutoutMask.h"
 #include "platform/engine/ui/UIBuilder.h"
@@ -27,6 +29,7 @@ class FirstTutorialTest : public DailyFixture {
 protected:
     void Build() {
         tuto = FirstTutorialManager::Build(Holder(), Mng());
+        tuto->AimAtHub(Holder());
         Mng().m_FirstTutoMng = tuto;
     }
     static bool On(const Ref<GameObject>& o) { return o && o->ActiveSelf(); }
@@ -58,6 +61,49 @@ protected:
         return f == tuto->m_DungeonUnMask.Get() ? Spot::Dungeon : Spot::None;
     }
 
+    // Three of the four places of slot 0 filled, as the first visit leaves them.
+    void FillPlaces(int count) {
+        for (std::size_t p = 0; p < 4; ++p) {
+            const bool filled = static_cast<int>(p) < count;
+            Mng().m_PartyDatas[0][p] = filled ? std::make_shared<CharcterData>() : nullptr;
+            Mng().m_PartyIds[0][p] = filled ? "c00" + std::to_string(p) : "null";
+        }
+    }
+    // The button the spotlight of `spot` must lie over, by its path.
+    static std::string Target(Spot spot) {
+        switch (spot) {
+            case Spot::Gatya:
+                return "Canvas/Menu/GatyaBtn";
+            case Spot::Party:
+                return "Canvas/Party/Card3";
+            case Spot::Dungeon:
+                return "Canvas/Menu/DungeonBtn";
+            case Spot::None:
+                break;
+        }
+        return "";
+    }
+    GameObject* Hole(Spot spot) {
+        switch (spot) {
+            case Spot::Gatya:
+                return tuto->m_GatyaUnMaskObj.Get();
+            case Spot::Party:
+                return tuto->m_PartyUnMaskObj.Get();
+            case Spot::Dungeon:
+                return tuto->m_DungeonUnMaskObj.Get();
+            case Spot::None:
+                break;
+        }
+        return nullptr;
+    }
+    // Centre and size on the canvas.
+    static std::array<float, 4> CanvasRect(const GameObject& o) {
+        const Transform& t = o.GetTransform();
+        const Vec3 c = t.Position();
+        const Vec3 s = t.LossyScale();
+        return {c.x, c.y, t.SizeDelta().x * s.x, t.SizeDelta().y * s.y};
+    }
+
     FirstTutorialManager* tuto = nullptr;
 };
 
@@ -65,6 +111,7 @@ TEST_F(FirstTutorialTest, TheFirstPlayWalk) {
     StartReturning();
     Save().SetBool("KeyFirstTutorial", true);
     Build();
+    FillPlaces(3);
     Mng().m_FirstTutorialMode = true;
     const StepRow rows[] = {
         {By::Next, Who::Girl, 0, Spot::None, Spot::Gatya},  // the start's own step
@@ -116,24 +163,47 @@ TEST_F(FirstTutorialTest, TheFirstPlayWalk) {
             Run(0.5);
             EXPECT_FALSE(On(tuto->m_NextEventBtn));
         }
-        if (row.spot == Spot::Gatya) {
-            // The spotlight's button is the only one of the hub a press reaches.
-            Button* inside = UIBuilder::AddButton(
-                *Find("Canvas"), "InHole",
-                {FirstTutorialManager::GATYA_RECT.x, FirstTutorialManager::GATYA_RECT.y, 100.0f, 80.0f});
-            EXPECT_TRUE(Tap("Canvas/InHole"));
+        if (row.spot != Spot::None) {
+            // The spotlight lies over the hub's own button, the only one of the hub a press reaches.
+            ASSERT_NE(Find(Target(row.spot)), nullptr);
+            EXPECT_EQ(CanvasRect(*Hole(row.spot)), CanvasRect(*Find(Target(row.spot))));
             EXPECT_FALSE(Tap("Canvas/Menu/ConfigBtn"));
+            EXPECT_FALSE(Tap(row.spot == Spot::Party ? "Canvas/Party/Card0" : "Canvas/Party/Card3"));
+            EXPECT_TRUE(Tap(Target(row.spot)));
+        }
+        if (row.spot == Spot::Gatya) {
             Mng().PUB_FirstTutorialHide();  // the gacha opens
             EXPECT_FALSE(On(tuto->m_Mask));
             EXPECT_TRUE(Tap("Canvas/Menu/ConfigBtn"));
             Back();
-            inside->GetGameObject().SetActive(false);
+        }
+        if (row.spot == Spot::Party) {
+            EXPECT_FALSE(On(tuto->m_Mask));  // the empty card hid it for the member pick
         }
     }
     tuto->BTN_EventStep();  // the dungeon button while the tutorial runs
     EXPECT_FALSE(On(tuto->m_FirstTutoObjs));
     EXPECT_FALSE(On(tuto->m_BackCharImg));
     EXPECT_FALSE(Mng().m_FirstTutorialMode);
+}
+
+TEST_F(FirstTutorialTest, ThePartySpotlightLiesOverTheFirstEmptyPlace) {
+    StartReturning();
+    Build();
+    const struct {
+        int filled;
+        int lit;
+    } cases[] = {{0, 0}, {2, 2}, {3, 3}, {4, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.filled) + " places filled");
+        FillPlaces(c.filled);
+        tuto->PUB_TutoStart();
+        tuto->m_EventStep = 10;  // the step that shows the party spotlight
+        tuto->BTN_EventStep();
+        ASSERT_TRUE(On(tuto->m_PartyUnMaskObj));
+        EXPECT_EQ(CanvasRect(*tuto->m_PartyUnMaskObj),
+                  CanvasRect(*Find("Canvas/Party/Card" + std::to_string(c.lit))));
+    }
 }
 
 TEST_F(FirstTutorialTest, TheWorldEventTalk) {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <numeric>
-#include <regex>
 #include <string>
 
 #include "core/records/ST_GET_DATA.h"
@@ -17,6 +16,7 @@
 #include "platform/storage/AppPaths.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "scenarios/ScenarioOutput.h"
 #include "scenarios/battle/BattleScenarioSupport.h"
 
 namespace dg {
@@ -24,16 +24,7 @@ namespace {
 
 const std::string HERE = test::ScenarioFile("");
 
-// The first number the pattern's group catches in the output, commas dropped; -1 when absent.
-int Number(const std::string& out, const std::string& pattern) {
-    std::smatch m;
-    if (!std::regex_search(out, m, std::regex(pattern))) {
-        return -1;
-    }
-    std::string digits = m[1].str();
-    std::erase(digits, ',');
-    return std::stoi(digits);
-}
+using test::Number;
 
 class BattleEndScenario : public ::testing::Test {
 protected:

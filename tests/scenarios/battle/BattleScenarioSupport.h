@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/Random.h"
+#include "scenes/BattleScene.h"
 
 namespace dg::test {
 
@@ -57,7 +58,7 @@ public:
         Random::Game().Seed(seed);
         std::string error;
         EXPECT_TRUE(BattleRunFile::Apply(runText, error)) << error;
-        GameSceneBuilder::Register(m_engine);
+        BattleScene::Register(m_engine);
         m_engine.Scenes().Register("Rady", [](Engine&) {});
         m_engine.Scenes().LoadSceneImmediate("Game");
     }

@@ -1,11 +1,12 @@
-// The battle's rewarded advertising over the headless ad network, whose events come from a thread of
+// Rewarded advertising over the headless ad network, whose events come from a thread of
 // its own through the main-thread queue.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
-#include "battle/ending/AdmobManager.h"
+#include "online/ads/AdmobManager.h"
 #include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -31,6 +32,7 @@ protected:
         loadWind = wind->AddComponent<UIWindow>();
         ads = engine.CreateObject("Admob")->AddComponent<AdmobManager>();
         ads->m_LoadWind = loadWind;
+        ads->m_Grant = [this](int mode) { grants.push_back(mode); };
     }
     void TearDown() override {
         engine.DestroyScene();
@@ -49,6 +51,7 @@ protected:
     std::unique_ptr<GamePlatform> platform;
     UIWindow* loadWind = nullptr;
     AdmobManager* ads = nullptr;
+    std::vector<int> grants;  // the modes the scene was asked to reward
 };
 
 TEST_F(AdmobManagerTest, AReadyAdvertisementShowsAtOnceAndGrantsOnceAfterItCloses) {
@@ -64,6 +67,7 @@ TEST_F(AdmobManagerTest, AReadyAdvertisementShowsAtOnceAndGrantsOnceAfterItClose
         Frame();
     }
     EXPECT_EQ(Granted(), 1);
+    EXPECT_EQ(grants, std::vector<int>{10});
     EXPECT_FALSE(ads->isMovieBounusOk);
     EXPECT_FALSE(ads->isMovieBounusEndOk);
     // The close asked for the next advertisement.
@@ -106,14 +110,17 @@ TEST_F(AdmobManagerTest, ClosedWithoutTheRewardGrantsNothing) {
         Frame();
     }
     EXPECT_EQ(Granted(), 0);
+    EXPECT_TRUE(grants.empty());
     EXPECT_TRUE(ads->isMovieBounusEndOk);
-    // The next advertisement's reward grants as soon as it arrives (the close mark is still set).
+    // The next advertisement's reward grants as soon as it arrives (the close mark is still set), for the
+    // mode of the request that showed it.
     Frame();
-    ads->BTN_ShowAds(10);
+    ads->BTN_ShowAds(1);
     for (int i = 0; i < 5; ++i) {
         Frame();
     }
     EXPECT_EQ(Granted(), 1);
+    EXPECT_EQ(grants, std::vector<int>{1});
 }
 
 TEST_F(AdmobManagerTest, ALoadErrorWhileWaitingClosesTheWindow) {

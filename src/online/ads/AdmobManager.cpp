@@ -1,11 +1,7 @@
-#include "battle/ending/AdmobManager.h"
+#include "online/ads/AdmobManager.h"
 
 #include <string>
 
-#include "battle/controller/MainGameManager.h"
-#include "battle/ending/EN_ADS_MODE.h"
-#include "core/Common.h"
-#include "core/enums/EnumCast.h"
 #include "core/ui/ShortMessage.h"
 #include "platform/Platform.h"
 #include "platform/engine/GameObject.h"
@@ -75,11 +71,8 @@ void AdmobManager::RequestRewardBasedVideo() {
                       if (m_Loading) {
                           m_Loading = false;
                           Window(m_LoadWind, false);
-                          if (MainGameManager* mng = m_GameMng.Get()) {
-                              mng->Trace(std::string("toast ") + MES_LOAD_FAILED + " hold 1");
-                              if (ShortMessage* toast = mng->m_ShortMes.Get()) {
-                                  toast->PUB_Mes(MES_LOAD_FAILED, 1.0f);
-                              }
+                          if (ShortMessage* toast = m_ShortMes.Get()) {
+                              toast->PUB_Mes(MES_LOAD_FAILED, 1.0f);
                           }
                       }
                       return;
@@ -141,15 +134,10 @@ void AdmobManager::Grant() {
     isMovieBounusEndOk = false;
     if (Platform::Installed()) {
         SaveFile& save = Platform::Save();
-        const std::string key = std::string(CommonLib::Common::KEY_DAYLI_QUEST) + "2";
-        save.SetInt(key, save.GetInt(key, 0) + 1);
+        save.SetInt(KEY_ADS_COUNT, save.GetInt(KEY_ADS_COUNT, 0) + 1);
     }
-    MainGameManager* mng = m_GameMng.Get();
-    if (mng != nullptr) {
-        mng->Trace("ads-grant mode " + std::to_string(m_Mode));
-    }
-    if (m_Mode == ToInt(EN_ADS_MODE::E10_REWARD_X2) && mng != nullptr) {
-        mng->PUB_Double();
+    if (m_Grant) {
+        m_Grant(m_Mode);
     }
 }
 
