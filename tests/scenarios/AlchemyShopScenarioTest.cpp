@@ -1,12 +1,13 @@
-// Alchemy and the daily shop as a player meets them over prepared saves: a ready cauldron kept over
-// restarts and received, and the day's assortment bought from, kept within the day and drawn anew on
-// the next.
+// Alchemy and the shops as a player meets them over prepared saves: a ready cauldron kept over
+// restarts and received, the day's assortment bought from, kept within the day and drawn anew on the
+// next, and the undersea event's exchange shop while the cave is open and after it closed.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "activities/shop/ST_DAY_SHOP_DATA.h"
+#include "core/records/CharcterData.h"
 #include "core/records/ItemData.h"
 #include "core/records/ST_GET_WPN_DATA.h"
 #include "core/records/WeponData.h"
@@ -75,6 +76,41 @@ TEST_F(AlchemyShopScenario, TheDaysAssortmentIsBoughtFromKeptWithinTheDayAndDraw
     for (const ST_DAY_SHOP_DATA& e : next) {
         EXPECT_GE(e.m_num, 1);
     }
+}
+
+TEST_F(AlchemyShopScenario, TheEventShopSellsARodAndTheLastSPPotionWhileTheCaveIsOpen) {
+    // 12:00 UTC, 21:00 on the game clock of the cave's last day.
+    Clock("2023-09-27T12:00:00Z");
+    Passes("daily_first_visit.scn");
+    {
+        SaveFile save(SavePath());
+        // A fourth adventurer, so that the dungeon selection opens.
+        std::vector<CharcterData> box = save.GetRecords<CharcterData>("KeyChar");
+        ASSERT_EQ(box.size(), 3u);
+        box.push_back(box[0]);
+        box.back().m_ID = "dg04";
+        ASSERT_TRUE(save.SetRecords<CharcterData>("KeyChar", box));
+        StringGrid party = save.GetStringGrid("KeyParty", {});
+        ASSERT_EQ(party.size(), 5u);
+        party[0][3] = "dg04";
+        ASSERT_TRUE(save.SetStringGrid("KeyParty", party));
+        // Stand-in for the runs that caught all twenty event fish and gathered the watermelons.
+        std::vector<int> kills(361, 0);
+        for (int fish = 341; fish <= 360; ++fish) {
+            kills[static_cast<std::size_t>(fish)] = 1;
+        }
+        ASSERT_TRUE(save.SetIntList("KeyKillMonster", kills));
+        ASSERT_TRUE(save.SetInt("SuikaNumKey0", 600));
+        ASSERT_TRUE(save.SetInt("SuikaNumKey1", 60));
+        ASSERT_TRUE(save.SetInt("SuikaNumKey2", 12));
+        ASSERT_TRUE(save.SetRecords<WeponData>("KeyWepn", {}));
+        ASSERT_TRUE(save.SetIntList("KeyPotion", {0, 0}));
+    }
+    Passes("suika_shop_buy.scn");
+    Passes("suika_shop_closed.scn");
+    SaveFile save(SavePath());
+    EXPECT_EQ(save.GetIntList("SuikaShopNumKey"), (std::vector<int>{20, 15, 15, 3, 0}));
+    EXPECT_EQ(save.GetRecords<WeponData>("KeyWepn").size(), 1u);
 }
 
 }  // namespace
