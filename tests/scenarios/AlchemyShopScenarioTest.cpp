@@ -1,4 +1,4 @@
-// Alchemy and the shops as a player meets them over prepared saves: a ready cauldron kept over
+// Alchemy and the shops as a player meets them over prepared saves: ore and wood executed, kept over
 // restarts and received, the day's assortment bought from, kept within the day and drawn anew on the
 // next, and the undersea event's exchange shop while the cave is open and after it closed.
 
@@ -25,23 +25,22 @@ protected:
     }
 };
 
-TEST_F(AlchemyShopScenario, AnExecutedCauldronStaysReadyOverRestartsAndIsReceived) {
+TEST_F(AlchemyShopScenario, OreAndWoodExecutedStayReadyOverRestartsAndAreReceived) {
     Clock("2024-06-01T03:00:00Z");
     // The first visit reads the tutorial, so later launches find the hub unmasked.
     Passes("daily_first_visit.scn");
     {
         SaveFile save(SavePath());
+        // Stand-in for the run that clears main dungeon 5 and the one that brought the materials.
         ASSERT_TRUE(save.SetBool("KeyMainDgn5", true));
+        ASSERT_TRUE(save.SetRecords<ItemData>("KeyItem", {ItemData{"it01", 3}, ItemData{"it02", 0}}));
+        ASSERT_TRUE(save.SetInt("KeyGold", 5000));
         ASSERT_TRUE(save.SetRecords<WeponData>("KeyWepn", {}));
-        // Cauldron 0 as an execution of ore and wood leaves it. Written by hand: this build's item box
-        // cannot yet hand materials to alchemy, so the execution itself is proven in the window's tests.
-        ASSERT_TRUE(save.SetString("KeyRenkinStartTime0", "0"));
-        ASSERT_TRUE(save.SetInt("KeyRenkinTime0", 0));
-        ItemData ore{"or01", 3, 0, true};
-        ItemData wood{"wd01", 0, 1, true};
-        ASSERT_TRUE(save.SetRecords<ItemData>("KeyRenkinItem0", {ore, wood, ItemData{}}));
-        ASSERT_TRUE(save.SetRecord<ST_GET_WPN_DATA>("KeyRenkinRst0", {0, 0, 42}));
     }
+    Passes("alchemy_execute.scn");
+    const ST_GET_WPN_DATA made = SaveFile(SavePath()).GetRecord<ST_GET_WPN_DATA>("KeyRenkinRst0", {});
+    EXPECT_GE(made.lv, 1);
+    EXPECT_LE(made.lv, 100);
     Passes("alchemy_ready.scn");
     Passes("alchemy_receive.scn");
     SaveFile save(SavePath());
@@ -49,6 +48,7 @@ TEST_F(AlchemyShopScenario, AnExecutedCauldronStaysReadyOverRestartsAndIsReceive
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].m_Rare, 0);
     EXPECT_EQ(box[0].m_Idx, 0);
+    EXPECT_EQ(box[0].m_LV, made.lv);
     for (const char* key : {"KeyRenkinStartTime0", "KeyRenkinTime0", "KeyRenkinItem0", "KeyRenkinRst0"}) {
         EXPECT_FALSE(save.HasKey(key)) << key;
     }
