@@ -4,7 +4,6 @@
 
 #include "activities/alchemy/RenkinRecipCell.h"
 #include "activities/alchemy/RenkinWindow.h"
-#include "activities/content/WeponDetailWidgets.h"
 #include "core/ui/MultiOutline.h"
 #include "hub/home/RadyManager.h"
 #include "hub/ui/HubWindows.h"
@@ -99,7 +98,15 @@ RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameOb
 
     built.detail = UIBuilder::AddWindow(parent, "RenkinDetailWind", {0, 0, 1000, 1400});
     w.m_WeponDetailWind = built.detail;
-    WeponDetailWidgets::Build(built.detail->GetGameObject(), w.m_WpnDetail, false);
+    WeponDetailView& detail = w.m_WpnDetail;
+    detail.BuildWidgets(built.detail->GetGameObject(), true);
+    // The result detail tells nothing of recipes: the hint's widgets stay hidden and unbound.
+    for (Ref<GameObject>* hint : {&detail.m_RenkinHint, &detail.m_RenkinNone, &detail.m_RenkinAllNone}) {
+        (*hint)->SetActive(false);
+        *hint = nullptr;
+    }
+    detail.m_Item.clear();
+    detail.m_Hide.clear();
     UIBuilder::AddButton(built.detail->GetGameObject(), "BtnClose", {0, -560, 300, 110}, &w, "BTN_Recive");
 
     built.recip = UIBuilder::AddWindow(parent, "RenkinRecipWind", {0, 0, 1000, 1500});

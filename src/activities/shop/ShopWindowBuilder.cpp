@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "activities/content/WeponDetailWidgets.h"
 #include "activities/shop/ShopWindow.h"
 #include "core/ui/MultiOutline.h"
 #include "hub/home/RadyManager.h"
@@ -86,7 +85,7 @@ ShopWindowBuilder::Built ShopWindowBuilder::Build(GameObject& parent, GameObject
 
     built.weponDetail = UIBuilder::AddWindow(parent, "ShopWeponDetailWind", {0, 0, 1000, 1400});
     s.m_WeponDetailWind = built.weponDetail;
-    WeponDetailWidgets::Build(built.weponDetail->GetGameObject(), s.m_WpnDetail, true);
+    s.m_WpnDetail.BuildWidgets(built.weponDetail->GetGameObject(), true);
     UIBuilder::AddButton(built.weponDetail->GetGameObject(), "BuyBtn", {-200, -560, 300, 110}, &s,
                          "BTN_ItemBuy");
     HubWindows::CloseButton(*built.weponDetail, audio, "閉じる", 200.0f);
