@@ -2,11 +2,16 @@
 
 #include <memory>
 
-#include "activities/content/RenkinRecipeTable.h"
+#include "activities/alchemy/RenkinWindow.h"
+#include "activities/alchemy/RenkinWindowBuilder.h"
 #include "activities/dungeon/DungeonWindow.h"
 #include "activities/dungeon/DungeonWindowBuilder.h"
 #include "activities/gatya/GatyaWindow.h"
 #include "activities/gatya/GatyaWindowBuilder.h"
+#include "activities/shop/ShopWindow.h"
+#include "activities/shop/ShopWindowBuilder.h"
+#include "activities/undersea/SuikaShopWindow.h"
+#include "activities/undersea/SuikaShopWindowBuilder.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/characters/CharcterWindowsBuilder.h"
@@ -42,16 +47,12 @@ namespace dg {
 
 namespace {
 
-void OpenOnPress(const Ref<GameObject>& button, const Ref<UIWindow>& window) {
+// A button the dungeon selection shows opens a window of another builder's.
+void OpenOnPress(const Ref<GameObject>& button, UIWindow* window) {
     Button* b = button ? button->GetComponent<Button>() : nullptr;
-    if (b == nullptr) {
-        return;
+    if (b != nullptr && window != nullptr) {
+        HubWindows::OpensOnPress(*b, *window);
     }
-    b->OnClick().AddListener([window] {
-        if (UIWindow* w = window.Get()) {
-            w->TurnOn();
-        }
-    });
 }
 
 }  // namespace
@@ -91,7 +92,24 @@ void HomeScene::Build(Engine& engine) {
     }
     mng.m_WeponListWind = boxes.weponList;
     mng.m_WeponListEpic = boxes.weponList;
-    boxes.weponList->m_RenkinMng = std::make_shared<RenkinRecipeTable>();
+    GameObject* homeMenu =
+        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr;
+    const RenkinWindowBuilder::Built renkin =
+        RenkinWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
+    mng.m_RenkinWind = renkin.renkin;
+    backKey.m_RenkinWindow = renkin.renkin;
+    backKey.m_RenkinWind = renkin.window;
+    backKey.m_RenkinCheckWind = renkin.check;
+    backKey.m_RenkinDetailWind = renkin.detail;
+    boxes.weponList->m_RenkinMng = renkin.renkin->Recipes();
+    const ShopWindowBuilder::Built shop =
+        ShopWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
+    shop.shop->m_RenkinMng = renkin.renkin->Recipes();
+    mng.m_ShopWind = shop.shop;
+    backKey.m_ShopWindow = shop.shop;
+    backKey.m_ShopWind = shop.window;
+    backKey.m_ShopItemDetailWind = shop.itemDetail;
+    backKey.m_ShopWeponDetailWind = shop.weponDetail;
     if (GameObject* menu =
             home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
         UIWindow* weponWindow = boxes.weponWindow;
@@ -134,6 +152,10 @@ void HomeScene::Build(Engine& engine) {
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
     backKey.m_DungeonWindow = dungeon;
+    const SuikaShopWindowBuilder::Built suika =
+        SuikaShopWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
+    dungeon->m_SuikaShopWind = suika.suika;
+    OpenOnPress(dungeon->SuikaShopBtn, suika.window);
 
     GameObject* menu =
         home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr;
@@ -154,8 +176,8 @@ void HomeScene::Build(Engine& engine) {
     const DailyWindowsBuilder::Built daily =
         DailyWindowsBuilder::Build(*home.windows, mng, backKey, mng.m_AudioMng.Get());
     // The dungeon selection's seasonal buttons, shown while their events run, open the seasonal cards.
-    OpenOnPress(dungeon->m_XmasBtn, daily.xmas->m_ThisWind);
-    OpenOnPress(dungeon->m_NYearBtn, daily.newYear->m_ThisWind);
+    OpenOnPress(dungeon->m_XmasBtn, daily.xmas->m_ThisWind.Get());
+    OpenOnPress(dungeon->m_NYearBtn, daily.newYear->m_ThisWind.Get());
 
     const GuildWindowBuilder::Built guild = GuildWindowBuilder::Build(*home.windows, mng);
     mng.m_GuildUpdateWind = guild.guild;
