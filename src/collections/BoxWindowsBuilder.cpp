@@ -20,7 +20,6 @@ namespace {
 
 constexpr UIRect BOX_RECT{0.0f, -80.0f, 1080.0f, 1500.0f};
 constexpr UIRect COUNT_RECT{300.0f, 680.0f, 400.0f, 60.0f};
-constexpr UIRect NOTICE_BUTTON{0.0f, -150.0f, 400.0f, 110.0f};
 
 // A box window that starts closed, with its box component and its count text.
 template <class Box>
@@ -30,19 +29,6 @@ Box* CountedBox(GameObject& parent, const char* name, RadyManager& mng, UIWindow
     box->m_RadyMng = &mng;
     box->m_ListNumText = UIBuilder::AddText(window->GetGameObject(), "ListNum", COUNT_RECT, "", 36);
     return box;
-}
-
-// The notice's only way out: its button closes it and opens the box in box-full mode.
-template <class Box>
-void BoxFullNotice(const Ref<UIWindow>& notice, Box& box) {
-    UIWindow* wind = notice.Get();
-    if (wind == nullptr) {
-        return;
-    }
-    BoxWindowsBuilder::Tap(wind->GetGameObject(), "OpenBtn", NOTICE_BUTTON, "BOXを整理する", [wind, &box] {
-        wind->TurnOff();
-        box.PUB_BoxFullOpen();
-    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "collections/BoxWindowsBuilder.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/characters/PartyDetailWindow.h"
 #include "collections/characters/PotionUpWindow.h"
@@ -225,21 +226,12 @@ CharcterWindowsBuilder::Built CharcterWindowsBuilder::Build(GameObject& windows,
     }
 
     // The over-full notice's button opens the box in box-full mode with its box-full sell button.
-    if (UIWindow* notice = mng.m_CharBoxFullWind.Get()) {
-        Button* open = UIBuilder::AddButton(notice->GetGameObject(), "OpenBoxBtn", YES, "BOXを整理する");
-        open->OnClick().AddListener(
-            [noticeRef = Ref<UIWindow>(notice), boxRef = Ref<CharcterListWindow>(&box)] {
-                if (UIWindow* n = noticeRef.Get()) {
-                    n->TurnOff();
-                }
-                if (CharcterListWindow* b = boxRef.Get()) {
-                    b->PUB_BoxFullOpen();
-                    if (GameObject* sell = b->m_FullReleasBtn.Get()) {
-                        sell->SetActive(true);
-                    }
-                }
-            });
-    }
+    BoxWindowsBuilder::BoxFullNotice<CharcterListWindow>(mng.m_CharBoxFullWind, box,
+                                                         [](CharcterListWindow& b) {
+                                                             if (GameObject* sell = b.m_FullReleasBtn.Get()) {
+                                                                 sell->SetActive(true);
+                                                             }
+                                                         });
 
     // The back key: the stat-potion questions and window close before either detail beneath them.
     PotionUpWindow& potion = *built.potion;
