@@ -50,6 +50,19 @@ UIWindow* BoxWindowsBuilder::Confirm(GameObject& parent, const char* name, Text*
     return window;
 }
 
+void BoxWindowsBuilder::WeponPick(UIWindow& epic, WeponListWindow& wepons, std::string name,
+                                  std::string label) {
+    Tap(epic.GetGameObject(), std::move(name), {0.0f, 150.0f, 300.0f, 100.0f}, std::move(label),
+        [epicRef = Ref<UIWindow>(&epic), ref = Ref<WeponListWindow>(&wepons)] {
+            if (UIWindow* e = epicRef.Get()) {
+                e->TurnOff();
+            }
+            if (WeponListWindow* w = ref.Get()) {
+                w->PUB_SelectMemberModeOpen();
+            }
+        });
+}
+
 BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManager& mng) {
     Built built;
     built.charList = CountedBox<CharcterListWindow>(parent, "CharListWind", mng, built.charWindow);
@@ -66,11 +79,7 @@ BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManage
     // The character detail's equipment window: its change button opens the weapon box to pick a weapon
     // for the character open in the detail.
     if (UIWindow* epic = built.charList->m_EpicChangeWind.Get()) {
-        WeponListWindow* wepons = built.weponList;
-        Tap(epic->GetGameObject(), "Change", {0.0f, 150.0f, 300.0f, 100.0f}, "装備変更", [epic, wepons] {
-            epic->TurnOff();
-            wepons->PUB_SelectMemberModeOpen();
-        });
+        WeponPick(*epic, *built.weponList, "Change", "装備変更");
     }
     built.itemList = CountedBox<ItemListWindow>(parent, "ItemListWind", mng, built.itemWindow);
     ItemBoxBuilder::Build(*built.itemWindow, *built.itemList);

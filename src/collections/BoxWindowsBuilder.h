@@ -63,6 +63,10 @@ public:
             });
     }
 
+    // An equipment window's weapon pick: it closes the window and opens the weapon box to pick a weapon
+    // for the character the window was opened for.
+    static void WeponPick(UIWindow& epic, WeponListWindow& wepons, std::string name, std::string label);
+
     // A yes/no confirmation that starts closed: its message text, yes runs `accept`, no closes it.
     static UIWindow* Confirm(GameObject& parent, const char* name, Text*& mes, std::function<void()> accept);
 

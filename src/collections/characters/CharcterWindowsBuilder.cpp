@@ -68,24 +68,6 @@ UIWindow* Question(GameObject& parent, const char* name, Component& target, cons
     return wind;
 }
 
-// The weapon box's pick from an equipment window: the weapon chosen there goes to the box's selected
-// character.
-void WeponPick(UIWindow& epic, WeponListWindow* wepons) {
-    if (wepons == nullptr) {
-        return;
-    }
-    Button* pick = UIBuilder::AddButton(epic.GetGameObject(), "WeponPick", {0, 150, 300, 100}, "武器変更");
-    // Like the box's own equipment window: the question closes and the weapon box opens to pick.
-    pick->OnClick().AddListener([epicRef = Ref<UIWindow>(&epic), ref = Ref<WeponListWindow>(wepons)] {
-        if (UIWindow* e = epicRef.Get()) {
-            e->TurnOff();
-        }
-        if (WeponListWindow* w = ref.Get()) {
-            w->PUB_SelectMemberModeOpen();
-        }
-    });
-}
-
 PotionUpWindow* BuildPotion(GameObject& windows, RadyManager& mng, UIWindow*& window) {
     window = UIBuilder::AddWindow(windows, "PotionUpWind", FULL);
     GameObject& root = window->GetGameObject();
@@ -191,7 +173,9 @@ PartyDetailWindow* BuildPartyDetail(GameObject& windows, RadyManager& mng, Wepon
     UIWindow* epic = UIBuilder::AddWindow(d, "EpicChangeWind", POPUP);
     p->m_UnEpicBtnAlp = Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, *p, "BTN_UnEpic");
     HubWindows::CloseButton(*epic, mng.m_AudioMng.Get());
-    WeponPick(*epic, wepons);
+    if (wepons != nullptr) {
+        BoxWindowsBuilder::WeponPick(*epic, *wepons, "WeponPick", "武器変更");
+    }
     p->m_EpicChangeWind = epic;
 
     // The gold the level-ups spend, shown over the detail while it is open.
