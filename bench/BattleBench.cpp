@@ -4,14 +4,12 @@
 // resident memory.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "BenchTempFolder.h"
 #include "battle/controller/BattleRunFile.h"
 #include "battle/controller/GameSceneBuilder.h"
 #include "battle/controller/MainGameManager.h"
@@ -56,16 +54,15 @@ void BM_WholeBattle(benchmark::State& state) {
     }
     AnimatorControllerRegistry::Shared().LoadFolder(AnimatorControllerRegistry::DefaultFolder());
     const std::string run = RunFile();
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("dg_battle_bench_" + std::to_string(::getpid()));
     double simulated = 0.0;
     double wall = 0.0;
     int battles = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(dir);
+        // Each battle on a save of its own.
+        auto dir = std::make_unique<dg::bench::BenchTempFolder>("dg-battlebench");
         auto engine = std::make_unique<Engine>();
-        auto platform = std::make_unique<GamePlatform>(engine->Queue(), dir);
+        auto platform = std::make_unique<GamePlatform>(engine->Queue(), dir->Path());
         platform->Save().SetBool("KeyFirstGame", false);
         DropData::Reset();
         BonusDropData::Reset();
@@ -98,9 +95,9 @@ void BM_WholeBattle(benchmark::State& state) {
         engine->DestroyScene();
         platform.reset();
         engine.reset();
+        dir.reset();
         state.ResumeTiming();
     }
-    std::filesystem::remove_all(dir);
     state.counters["sim_seconds_per_battle"] = simulated / battles;
     state.counters["sim_s_per_wall_s"] = wall > 0.0 ? simulated / wall : 0.0;
     state.counters["peak_rss_MiB"] = PeakRssMiB();

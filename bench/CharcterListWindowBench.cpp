@@ -4,13 +4,11 @@
 // at most 2 ms each at 1,000 and growth no worse than n log n.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "core/ParameterManager.h"
@@ -52,11 +50,8 @@ std::vector<dg::CharcterData> Roster(int n) {
 class Box {
 public:
     explicit Box(int n) : m_n(n) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-charbench-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        m_dir = made ? made : pattern;
         dg::MasterStore::Load();
-        m_platform = std::make_unique<dg::GamePlatform>(m_engine.Queue(), m_dir);
+        m_platform = std::make_unique<dg::GamePlatform>(m_engine.Queue(), m_dir.Path());
         for (const char* flag : {"LVBUG", "LUCUP", "PTNBUG"}) {
             m_platform->Prefs().SetBool(flag, false);
         }
@@ -74,8 +69,6 @@ public:
     ~Box() {
         m_engine.DestroyScene();
         m_platform.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
     Box(const Box&) = delete;
     Box& operator=(const Box&) = delete;
@@ -92,8 +85,8 @@ public:
 
 private:
     int m_n;
+    dg::bench::BenchTempFolder m_dir{"dg-charbench"};
     dg::Engine m_engine;
-    std::filesystem::path m_dir;
     std::unique_ptr<dg::GamePlatform> m_platform;
     dg::RadyManager* m_mng = nullptr;
     dg::CharcterListWindow* m_box = nullptr;

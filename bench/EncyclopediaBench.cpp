@@ -4,13 +4,11 @@
 // 1,000 and growth no worse than n log n.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "collections/encyclopedia/AllMonsterListWindow.h"
 #include "collections/encyclopedia/EncyclopediaBuilder.h"
 #include "core/Common.h"
@@ -24,30 +22,6 @@
 #include "platform/storage/SaveFile.h"
 
 namespace {
-
-// A data folder of its own, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-encycbench-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        if (made != nullptr) {
-            m_dir = made;
-        }
-    }
-    ~TempFolder() {
-        if (!m_dir.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(m_dir, ec);
-        }
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
 
 // The encyclopedia over `count` monsters (0: the game's own table), every third one killed.
 class Home {
@@ -82,7 +56,7 @@ public:
     Home(const Home&) = delete;
     Home& operator=(const Home&) = delete;
 
-    TempFolder dir;
+    dg::bench::BenchTempFolder dir{"dg-encycbench"};
     dg::Engine engine;
     std::unique_ptr<dg::GamePlatform> platform;
     dg::RadyManager* mng = nullptr;

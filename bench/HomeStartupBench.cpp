@@ -5,14 +5,12 @@
 // and spread; the figures are wall-clock time. The goal is 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/items/ItemListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
@@ -96,11 +94,8 @@ void FillSave(dg::SaveFile& save, dg::Preferences& prefs) {
 class Home {
 public:
     Home() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-homebench-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        m_dir = made ? made : pattern;
         dg::MasterStore::Load();
-        m_platform = std::make_unique<dg::GamePlatform>(m_engine.Queue(), m_dir);
+        m_platform = std::make_unique<dg::GamePlatform>(m_engine.Queue(), m_dir.Path());
         FillSave(m_platform->Save(), m_platform->Prefs());
         dg::HomeScene::Register(m_engine);
         bool done = false;
@@ -118,8 +113,6 @@ public:
     ~Home() {
         m_engine.DestroyScene();
         m_platform.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
     Home(const Home&) = delete;
     Home& operator=(const Home&) = delete;
@@ -161,8 +154,8 @@ public:
     }
 
 private:
+    dg::bench::BenchTempFolder m_dir{"dg-homebench"};
     dg::Engine m_engine;
-    std::filesystem::path m_dir;
     std::unique_ptr<dg::GamePlatform> m_platform;
     bool m_ok = false;
 };

@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchTempFolder.h"
 #include "core/records/CharcterData.h"
 #include "core/records/ItemData.h"
 #include "core/records/WeponData.h"
@@ -109,25 +109,6 @@ void Touch(ItemData& item) {
 }
 
 // A save in a fresh folder of its own, removed afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dg-savebench-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        m_dir = made ? made : pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
-
 class ScratchSave {
 public:
     ScratchSave() : m_save(std::make_unique<dg::SaveFile>(m_dir.Path() / "save.sqlite")) {}
@@ -135,7 +116,7 @@ public:
     dg::SaveFile& Save() { return *m_save; }
 
 private:
-    ScratchDir m_dir;
+    dg::bench::BenchTempFolder m_dir{"dg-savebench"};
     std::unique_ptr<dg::SaveFile> m_save;
 };
 
@@ -193,7 +174,7 @@ void GetList(benchmark::State& state, const char* key, const std::vector<T>& box
 // the list itself costs to load.
 template <class Read>
 void OpenAndGet(benchmark::State& state, Read read) {
-    ScratchDir dir;
+    dg::bench::BenchTempFolder dir{"dg-savebench"};
     const std::filesystem::path path = dir.Path() / "save.sqlite";
     {
         dg::SaveFile save(path);
@@ -278,7 +259,7 @@ private:
 };
 
 void WholeSaveJsonRewrite(benchmark::State& state) {
-    ScratchDir dir;
+    dg::bench::BenchTempFolder dir{"dg-savebench"};
     WholeJsonSave save(dir.Path() / "save.json");
     int gold = 0;
     for (auto _ : state) {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr UIRect BOX_RECT{0.0f, -80.0f, 1080.0f, 1500.0f};
 constexpr UIRect COUNT_RECT{300.0f, 680.0f, 400.0f, 60.0f};
-constexpr UIRect NOTICE_BUTTON{0.0f, -150.0f, 400.0f, 110.0f};
 
 // A box window that starts closed, with its box component and its count text.
 template <class Box>
@@ -30,19 +29,6 @@ Box* CountedBox(GameObject& parent, const char* name, RadyManager& mng, UIWindow
     box->m_RadyMng = &mng;
     box->m_ListNumText = UIBuilder::AddText(window->GetGameObject(), "ListNum", COUNT_RECT, "", 36);
     return box;
-}
-
-// The notice's only way out: its button closes it and opens the box in box-full mode.
-template <class Box>
-void BoxFullNotice(const Ref<UIWindow>& notice, Box& box) {
-    UIWindow* wind = notice.Get();
-    if (wind == nullptr) {
-        return;
-    }
-    BoxWindowsBuilder::Tap(wind->GetGameObject(), "OpenBtn", NOTICE_BUTTON, "BOXを整理する", [wind, &box] {
-        wind->TurnOff();
-        box.PUB_BoxFullOpen();
-    });
 }
 
 }  // namespace
@@ -64,6 +50,19 @@ UIWindow* BoxWindowsBuilder::Confirm(GameObject& parent, const char* name, Text*
     return window;
 }
 
+void BoxWindowsBuilder::WeponPick(UIWindow& epic, WeponListWindow& wepons, std::string name,
+                                  std::string label) {
+    Tap(epic.GetGameObject(), std::move(name), {0.0f, 150.0f, 300.0f, 100.0f}, std::move(label),
+        [epicRef = Ref<UIWindow>(&epic), ref = Ref<WeponListWindow>(&wepons)] {
+            if (UIWindow* e = epicRef.Get()) {
+                e->TurnOff();
+            }
+            if (WeponListWindow* w = ref.Get()) {
+                w->PUB_SelectMemberModeOpen();
+            }
+        });
+}
+
 BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManager& mng) {
     Built built;
     built.charList = CountedBox<CharcterListWindow>(parent, "CharListWind", mng, built.charWindow);
@@ -80,11 +79,7 @@ BoxWindowsBuilder::Built BoxWindowsBuilder::Build(GameObject& parent, RadyManage
     // The character detail's equipment window: its change button opens the weapon box to pick a weapon
     // for the character open in the detail.
     if (UIWindow* epic = built.charList->m_EpicChangeWind.Get()) {
-        WeponListWindow* wepons = built.weponList;
-        Tap(epic->GetGameObject(), "Change", {0.0f, 150.0f, 300.0f, 100.0f}, "装備変更", [epic, wepons] {
-            epic->TurnOff();
-            wepons->PUB_SelectMemberModeOpen();
-        });
+        WeponPick(*epic, *built.weponList, "Change", "装備変更");
     }
     built.itemList = CountedBox<ItemListWindow>(parent, "ItemListWind", mng, built.itemWindow);
     ItemBoxBuilder::Build(*built.itemWindow, *built.itemList);

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -39,6 +41,32 @@ public:
     // A labelled button that runs `action`.
     static Button* Tap(GameObject& parent, std::string name, UIRect rect, std::string label,
                        std::function<void()> action);
+    // A box-full notice's only way out, "OpenBtn": it closes the notice, opens the box in its box-full
+    // mode, then runs `opened` (when set) for what that box shows besides.
+    template <class Box>
+    static void BoxFullNotice(const Ref<UIWindow>& notice, Box& box, std::function<void(Box&)> opened = {}) {
+        UIWindow* wind = notice.Get();
+        if (wind == nullptr) {
+            return;
+        }
+        Tap(wind->GetGameObject(), "OpenBtn", {0.0f, -150.0f, 400.0f, 110.0f}, "BOXを整理する",
+            [noticeRef = notice, boxRef = Ref<Box>(&box), opened = std::move(opened)] {
+                if (UIWindow* n = noticeRef.Get()) {
+                    n->TurnOff();
+                }
+                if (Box* b = boxRef.Get()) {
+                    b->PUB_BoxFullOpen();
+                    if (opened) {
+                        opened(*b);
+                    }
+                }
+            });
+    }
+
+    // An equipment window's weapon pick: it closes the window and opens the weapon box to pick a weapon
+    // for the character the window was opened for.
+    static void WeponPick(UIWindow& epic, WeponListWindow& wepons, std::string name, std::string label);
+
     // A yes/no confirmation that starts closed: its message text, yes runs `accept`, no closes it.
     static UIWindow* Confirm(GameObject& parent, const char* name, Text*& mes, std::function<void()> accept);
 

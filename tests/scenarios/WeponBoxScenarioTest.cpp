@@ -1,5 +1,6 @@
 // The weapon box as a player meets it over a prepared save: sorted, filtered and kept over a restart,
-// a locked weapon's sale refused and then made.
+// a locked weapon's sale refused and then made; equipping from a character's detail and from a party
+// member's.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@ protected:
         w.m_LV = lv;
         w.m_Lock = lock;
         return w;
+    }
+    // Three N weapons nobody holds (the first visit's three starters hold none): 銅の剣, 樫の杖 and a
+    // second 銅の剣.
+    static std::vector<WeponData> ThreeUnheld() {
+        return {Wepon("wa01", 0, 0, 1, false), Wepon("wa02", 0, 1, 1, false), Wepon("wa03", 0, 0, 2, false)};
     }
 };
 
@@ -52,10 +58,7 @@ TEST_F(WeponBoxScenario, EquippedFromACharactersDetailTakenOverReadOnlyThenSoldW
     {
         SaveFile save(SavePath());
         ASSERT_TRUE(save.SetInt("KeyGold", 100));
-        // Three N weapons nobody holds; the first visit's three starters hold none.
-        ASSERT_TRUE(save.SetRecords<WeponData>(
-            "KeyWepn", std::vector<WeponData>{Wepon("wa01", 0, 0, 1, false), Wepon("wa02", 0, 1, 1, false),
-                                              Wepon("wa03", 0, 0, 2, false)}));
+        ASSERT_TRUE(save.SetRecords<WeponData>("KeyWepn", ThreeUnheld()));
     }
     Passes("wepon_equip_detail.scn");
     SaveFile save(SavePath());
@@ -65,6 +68,23 @@ TEST_F(WeponBoxScenario, EquippedFromACharactersDetailTakenOverReadOnlyThenSoldW
     }
     for (const WeponData& w : save.GetRecords<WeponData>("KeyWepn")) {
         EXPECT_FALSE(w.m_Use) << w.m_ID;
+    }
+}
+
+TEST_F(WeponBoxScenario, EquippedFromAPartyMembersDetailOverTakenFromTheNextMemberThenUnequipped) {
+    Passes("daily_first_visit.scn");
+    // The first visit's three starters are party 1's members.
+    ASSERT_TRUE(SaveFile(SavePath()).SetRecords<WeponData>("KeyWepn", ThreeUnheld()));
+    Passes("party_equip.scn");
+    SaveFile save(SavePath());
+    // Nothing sold or added by equipping, and nobody left holding a weapon.
+    const std::vector<WeponData> box = save.GetRecords<WeponData>("KeyWepn");
+    ASSERT_EQ(box.size(), 3u);
+    for (const WeponData& w : box) {
+        EXPECT_FALSE(w.m_Use) << w.m_ID;
+    }
+    for (const CharcterData& c : save.GetRecords<CharcterData>("KeyChar")) {
+        EXPECT_EQ(c.m_WeponId, "null") << c.m_ID;
     }
 }
 

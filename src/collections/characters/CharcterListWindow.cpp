@@ -9,6 +9,7 @@
 #include "collections/characters/CharcterBoxRules.h"
 #include "collections/characters/CharcterCell.h"
 #include "collections/characters/CharcterRepairs.h"
+#include "collections/list/BoxChoices.h"
 #include "collections/list/BoxCountText.h"
 #include "collections/list/Widgets.h"
 #include "collections/stats/LuckGrowth.h"
@@ -108,17 +109,10 @@ void CharcterListWindow::PUB_Init() {
     m_sort.SetLabels(Common::STR_SORT_NAMES);
     m_sort.SetStore(ChoiceStore::InPreferences(Platform::Prefs(), Common::KEY_LIST_SORT));
     m_sort.SetWidgets(m_SortWind.Get(), m_SortText.Get());
-    m_sort.OnChange([this](int id) {
-        m_box.ApplySort(id, m_select.Value());
-        Reload();
-    });
     m_select.SetLabels(Common::STR_SLCT_NAMES);
     m_select.SetStore(ChoiceStore::InPreferences(Platform::Prefs(), Common::KEY_LIST_SLCT));
     m_select.SetWidgets(m_SelectWind.Get(), m_SelectText.Get());
-    m_select.OnChange([this](int id) {
-        m_box.Refresh(id, m_sort.Value());
-        Reload();
-    });
+    BoxChoices::Bind(m_box, m_sort, m_select, [this] { Reload(); });
     m_sort.Load();
     m_select.Load();
     if (ListView* list = m_scroller.Get()) {

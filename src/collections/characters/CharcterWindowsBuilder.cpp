@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "collections/BoxWindowsBuilder.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/characters/PartyDetailWindow.h"
 #include "collections/characters/PotionUpWindow.h"
@@ -65,24 +66,6 @@ UIWindow* Question(GameObject& parent, const char* name, Component& target, cons
         HubWindows::ClosesOnPress(*UIBuilder::AddButton(wind->GetGameObject(), "No", NO), *wind);
     }
     return wind;
-}
-
-// The weapon box's pick from an equipment window: the weapon chosen there goes to the box's selected
-// character.
-void WeponPick(UIWindow& epic, WeponListWindow* wepons) {
-    if (wepons == nullptr) {
-        return;
-    }
-    Button* pick = UIBuilder::AddButton(epic.GetGameObject(), "WeponPick", {0, 150, 300, 100}, "武器変更");
-    // Like the box's own equipment window: the question closes and the weapon box opens to pick.
-    pick->OnClick().AddListener([epicRef = Ref<UIWindow>(&epic), ref = Ref<WeponListWindow>(wepons)] {
-        if (UIWindow* e = epicRef.Get()) {
-            e->TurnOff();
-        }
-        if (WeponListWindow* w = ref.Get()) {
-            w->PUB_SelectMemberModeOpen();
-        }
-    });
 }
 
 PotionUpWindow* BuildPotion(GameObject& windows, RadyManager& mng, UIWindow*& window) {
@@ -190,7 +173,9 @@ PartyDetailWindow* BuildPartyDetail(GameObject& windows, RadyManager& mng, Wepon
     UIWindow* epic = UIBuilder::AddWindow(d, "EpicChangeWind", POPUP);
     p->m_UnEpicBtnAlp = Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, *p, "BTN_UnEpic");
     HubWindows::CloseButton(*epic, mng.m_AudioMng.Get());
-    WeponPick(*epic, wepons);
+    if (wepons != nullptr) {
+        BoxWindowsBuilder::WeponPick(*epic, *wepons, "WeponPick", "武器変更");
+    }
     p->m_EpicChangeWind = epic;
 
     // The gold the level-ups spend, shown over the detail while it is open.
@@ -225,21 +210,12 @@ CharcterWindowsBuilder::Built CharcterWindowsBuilder::Build(GameObject& windows,
     }
 
     // The over-full notice's button opens the box in box-full mode with its box-full sell button.
-    if (UIWindow* notice = mng.m_CharBoxFullWind.Get()) {
-        Button* open = UIBuilder::AddButton(notice->GetGameObject(), "OpenBoxBtn", YES, "BOXを整理する");
-        open->OnClick().AddListener(
-            [noticeRef = Ref<UIWindow>(notice), boxRef = Ref<CharcterListWindow>(&box)] {
-                if (UIWindow* n = noticeRef.Get()) {
-                    n->TurnOff();
-                }
-                if (CharcterListWindow* b = boxRef.Get()) {
-                    b->PUB_BoxFullOpen();
-                    if (GameObject* sell = b->m_FullReleasBtn.Get()) {
-                        sell->SetActive(true);
-                    }
-                }
-            });
-    }
+    BoxWindowsBuilder::BoxFullNotice<CharcterListWindow>(mng.m_CharBoxFullWind, box,
+                                                         [](CharcterListWindow& b) {
+                                                             if (GameObject* sell = b.m_FullReleasBtn.Get()) {
+                                                                 sell->SetActive(true);
+                                                             }
+                                                         });
 
     // The back key: the stat-potion questions and window close before either detail beneath them.
     PotionUpWindow& potion = *built.potion;
