@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/GameObject.h"
@@ -9,6 +12,8 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ListView.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIRect.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -18,7 +23,6 @@ namespace dg {
 class CharcterListWindow;
 class ItemListWindow;
 class RadyManager;
-class Text;
 class WeponListWindow;
 
 // The scene data of the three boxes in the home scene: each a window that starts closed, with its box
@@ -69,6 +73,33 @@ public:
 
     // A yes/no confirmation that starts closed: its message text, yes runs `accept`, no closes it.
     static UIWindow* Confirm(GameObject& parent, const char* name, Text*& mes, std::function<void()> accept);
+
+    // The top of the weapon and item boxes: the window's close hook, the list with its row builder and
+    // its empty text, the sort and filter buttons with their labels, and the sort panel over `sorts`.
+    template <class Box, class Row>
+    static void ListControls(UIWindow& window, Box& box, Row row, std::string none,
+                             std::span<const std::string_view> sorts) {
+        GameObject& root = window.GetGameObject();
+        box.m_ThisWind = &window;
+        window.OnClosed().AddListener([&box] { box.PUB_Close(); });
+
+        box.m_scroller = UIBuilder::AddListView(root, "List", {0, -40, 1040, 1100});
+        box.cellViewPrefab = row;
+        box.m_NoneText =
+            &UIBuilder::AddText(root, "None", {0, 0, 800, 80}, std::move(none), 40)->GetGameObject();
+
+        Tap(root, "Sort", {-350, 600, 320, 80}, "", [&box] { box.BTN_SortOpen(); });
+        box.m_SortText = UIBuilder::AddText(root, "SortText", {-350, 600, 320, 80}, "", 32);
+        Tap(root, "Select", {0, 600, 320, 80}, "", [&box] { box.BTN_SelectOpen(); });
+        box.m_SelectText = UIBuilder::AddText(root, "SelectText", {0, 600, 320, 80}, "", 32);
+        UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", {0, 0, 700, 700});
+        for (std::size_t id = 0; id < sorts.size(); ++id) {
+            Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id),
+                {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120}, std::string(sorts[id]),
+                [&box, id = static_cast<int>(id)] { box.BTN_SortChoose(id); });
+        }
+        box.m_SortWind = sortWind;
+    }
 
     // The multi-select controls and the bottom row the weapon and item boxes share: the toggle with its
     // two pictures, select-all and release-all with their alpha groups, and the close, sell, box-full

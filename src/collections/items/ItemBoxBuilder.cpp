@@ -104,28 +104,9 @@ void BuildDetail(GameObject& parent, ItemListWindow& box) {
 }  // namespace
 
 void ItemBoxBuilder::Build(UIWindow& window, ItemListWindow& box) {
+    BoxWindowsBuilder::ListControls(window, box, BuildRow, "アイテムを所持していません",
+                                    CommonLib::Common::STR_SORT_NAMES2);
     GameObject& root = window.GetGameObject();
-    box.m_ThisWind = &window;
-    window.OnClosed().AddListener([&box] { box.PUB_Close(); });
-
-    ListView* list = UIBuilder::AddListView(root, "List", {0, -40, 1040, 1100});
-    box.m_scroller = list;
-    box.cellViewPrefab = BuildRow;
-    box.m_NoneText =
-        &UIBuilder::AddText(root, "None", {0, 0, 800, 80}, "アイテムを所持していません", 40)->GetGameObject();
-
-    BoxWindowsBuilder::Tap(root, "Sort", {-350, 600, 320, 80}, "", [&box] { box.BTN_SortOpen(); });
-    box.m_SortText = UIBuilder::AddText(root, "SortText", {-350, 600, 320, 80}, "", 32);
-    BoxWindowsBuilder::Tap(root, "Select", {0, 600, 320, 80}, "", [&box] { box.BTN_SelectOpen(); });
-    box.m_SelectText = UIBuilder::AddText(root, "SelectText", {0, 600, 320, 80}, "", 32);
-    UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", {0, 0, 700, 700});
-    for (int id = 0; id < static_cast<int>(CommonLib::Common::STR_SORT_NAMES2.size()); ++id) {
-        BoxWindowsBuilder::Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id),
-                               {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120},
-                               std::string(CommonLib::Common::STR_SORT_NAMES2[static_cast<std::size_t>(id)]),
-                               [&box, id] { box.BTN_SortChoose(id); });
-    }
-    box.m_SortWind = sortWind;
     BuildFilters(root, box);
 
     BoxWindowsBuilder::SaleControls(root, window, box);

@@ -1,6 +1,7 @@
 #include "collections/weapons/WeponBoxBuilder.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -93,28 +94,10 @@ void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
 }  // namespace
 
 void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
+    // The weapon box offers the first four sorts.
+    BoxWindowsBuilder::ListControls(window, box, BuildRow, "武器を所持していません",
+                                    std::span(CommonLib::Common::STR_SORT_NAMES).first(4));
     GameObject& root = window.GetGameObject();
-    box.m_ThisWind = &window;
-    window.OnClosed().AddListener([&box] { box.PUB_Close(); });
-
-    ListView* list = UIBuilder::AddListView(root, "List", {0, -40, 1040, 1100});
-    box.m_scroller = list;
-    box.cellViewPrefab = BuildRow;
-    box.m_NoneText =
-        &UIBuilder::AddText(root, "None", {0, 0, 800, 80}, "武器を所持していません", 40)->GetGameObject();
-
-    BoxWindowsBuilder::Tap(root, "Sort", {-350, 600, 320, 80}, "", [&box] { box.BTN_SortOpen(); });
-    box.m_SortText = UIBuilder::AddText(root, "SortText", {-350, 600, 320, 80}, "", 32);
-    BoxWindowsBuilder::Tap(root, "Select", {0, 600, 320, 80}, "", [&box] { box.BTN_SelectOpen(); });
-    box.m_SelectText = UIBuilder::AddText(root, "SelectText", {0, 600, 320, 80}, "", 32);
-    UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", {0, 0, 700, 700});
-    for (int id = 0; id < 4; ++id) {
-        BoxWindowsBuilder::Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id),
-                               {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120},
-                               std::string(CommonLib::Common::STR_SORT_NAMES[static_cast<std::size_t>(id)]),
-                               [&box, id] { box.BTN_SortChoose(id); });
-    }
-    box.m_SortWind = sortWind;
     UIWindow* selectWind = UIBuilder::AddWindow(root, "SelectWind", {0, 0, 700, 800});
     for (int id = 0; id < 5; ++id) {
         BoxWindowsBuilder::Tap(selectWind->GetGameObject(), "Select" + std::to_string(id),
