@@ -69,8 +69,9 @@ bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
             break;
         }
     }
-    const Vec2 centre = drawn ? Vec2{drawn->rect.x + drawn->rect.width / 2.0f, drawn->rect.y + drawn->rect.height / 2.0f}
-                              : Vec2{-1.0f, -1.0f};
+    const Vec2 centre =
+        drawn ? Vec2{drawn->rect.x + drawn->rect.width / 2.0f, drawn->rect.y + drawn->rect.height / 2.0f}
+              : Vec2{-1.0f, -1.0f};
     if (target != nullptr) {
         const HitTest::Result hit = HitTest::At(list, centre);
         if (drawn == nullptr) {
@@ -78,7 +79,8 @@ bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
         } else if (hit.target != target) {
             m_missedByPoint.push_back(cmd.path + " -> " +
                                       (hit.target ? hit.target->Path()
-                                                  : hit.hit ? "swallowed by " + hit.hit->Path() : "nothing"));
+                                       : hit.hit  ? "swallowed by " + hit.hit->Path()
+                                                  : "nothing"));
         }
     }
 

@@ -30,7 +30,8 @@ HitTest::Result HitTest::At(const DrawList& list, Vec2 canvasPixels) {
         if (!it->blocksPresses || !it->rect.Contains(canvasPixels) || !it->clip.Contains(canvasPixels)) {
             continue;
         }
-        if (const auto* mask = it->object->GetComponent<CutoutMask>();
+        // The mask and what it holds (the frame drawn round its hole) let presses through the hole.
+        if (const auto* mask = it->object->GetComponentInParent<CutoutMask>();
             mask != nullptr && mask->Enabled() && mask->InsideCutout(DrawList::ToUi(canvasPixels))) {
             continue;
         }

@@ -30,6 +30,8 @@ protected:
         GameObject* maskObject = &UIBuilder::AddImage(*layer, "Mask", {0, 0, 1080, 1920})->GetGameObject();
         mask = maskObject->AddComponent<CutoutMask>();
         hole = UIBuilder::Panel(*canvas, "Hole", {-300, -600, 240, 140});
+        // The mask's frame round the hole is drawn over the hub's button.
+        UIBuilder::AddImage(*maskObject, "Frame", {-300, -600, 240, 140});
         layer->SetActive(false);
     }
     std::string At(Vec2 pixels) {
@@ -68,7 +70,7 @@ TEST_F(HitTestTest, APressReachesWhatIsDrawnOnTopThere) {
 
 TEST_F(HitTestTest, ADimmingMaskLetsPressesThroughItsHoleOnly) {
     layer->SetActive(true);
-    EXPECT_EQ(At({240, 1560}), "swallowed by Mask");  // following nothing, the mask has no hole
+    EXPECT_EQ(At({240, 1560}), "swallowed by Frame");  // following nothing, the mask has no hole
     mask->Follow(hole);
     EXPECT_EQ(At({240, 1560}), "Left");
     EXPECT_EQ(At({840, 1560}), "swallowed by Mask");
