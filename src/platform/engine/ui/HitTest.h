@@ -12,9 +12,9 @@ class IPressable;
 // items are searched from the top-most down, and the first one under the point that blocks presses
 // takes it (an image, a slider, or an open window's panel; texts let presses through to what is behind
 // them, and so does a branch whose canvas group does not block input). A dimming mask with a cut-out
-// lets presses through its hole, and so does anything drawn as part of the mask (its children). The press goes to the nearest pressable widget on the taking object or
-// its ancestors (a button's label and background reach the button); when there is none, the press is
-// swallowed.
+// lets presses through its hole, and so does anything drawn as part of the mask (its children). The press
+// goes to the nearest pressable widget on the taking object or its ancestors (a button's label and background
+// reach the button); when there is none, the press is swallowed.
 class HitTest {
 public:
     struct Result {
