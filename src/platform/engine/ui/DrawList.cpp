@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -33,16 +32,6 @@ struct DrawList::Frame {
 };
 
 namespace {
-
-Vec2 Rotate(Vec2 v, float degrees) {
-    if (degrees == 0.0f) {
-        return v;
-    }
-    const double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    const double c = std::cos(rad);
-    const double s = std::sin(rad);
-    return {static_cast<float>(c * v.x - s * v.y), static_cast<float>(s * v.x + c * v.y)};
-}
 
 // The bounding rectangle, in canvas pixels, of a rectangle of `size` centred at `centre` (UI units).
 CanvasRect PixelRect(Vec2 centre, Vec2 size) {
@@ -113,8 +102,8 @@ void DrawList::Walk(GameObject& object, const Frame& parent) {
     }
 
     Frame frame = parent;
-    frame.origin =
-        parent.origin + Rotate({centre.x * parent.scale.x, centre.y * parent.scale.y}, parent.rotation);
+    frame.origin = parent.origin +
+                   RotateDegrees({centre.x * parent.scale.x, centre.y * parent.scale.y}, parent.rotation);
     frame.scale = {parent.scale.x * t.LocalScale().x, parent.scale.y * t.LocalScale().y};
     frame.rotation = parent.rotation + t.LocalRotation();
     frame.rowsHangFromTop = listContent;
