@@ -9,12 +9,13 @@
 #include "app/ScenarioHost.h"
 #include "platform/GamePlatform.h"
 #include "platform/engine/Engine.h"
+#include "platform/frontend/WindowHost.h"
 
 namespace dg {
 
-// The game without a window: the engine, the services beside it and the registered scenes, stepped in
-// simulated time.
-class HeadlessApp : public ScenarioHost {
+// The game: the engine, the services beside it and the registered scenes, stepped in simulated time
+// without a window, or in real time by the desktop window (the same frame step either way).
+class HeadlessApp : public ScenarioHost, public WindowHost {
 public:
     explicit HeadlessApp(const CommandLine& options);
     ~HeadlessApp() override;
@@ -28,6 +29,7 @@ public:
     void RunSeconds(double seconds);
 
     Engine& GetEngine() override { return m_engine; }
+    Services& GetServices() override { return m_platform->Svc(); }
     void StepFrame(double realDelta) override;
     std::optional<std::string> ReadText(const GameObject& object) override;
     std::optional<std::string> ReadSave(const std::string& key) override;

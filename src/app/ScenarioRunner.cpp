@@ -4,6 +4,8 @@
 
 #include "app/ScenarioHost.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/DrawList.h"
+#include "platform/engine/ui/HitTest.h"
 
 namespace dg {
 namespace {
@@ -53,6 +55,53 @@ int ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands) {
 void ScenarioRunner::Frame() {
     m_host.StepFrame(m_frameDelta);
     m_elapsed += m_frameDelta;
+}
+
+bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
+    Engine& engine = m_host.GetEngine();
+    // Where a finger would press: the centre of the object's drawn rectangle, and what it reaches there.
+    const DrawList list = DrawList::Build(engine);
+    const GameObject* target = engine.Find(cmd.path);
+    const DrawList::Item* drawn = nullptr;
+    for (const auto& item : list.Items()) {
+        if (item.object == target && item.blocksPresses) {
+            drawn = &item;
+            break;
+        }
+    }
+    const Vec2 centre =
+        drawn ? Vec2{drawn->rect.x + drawn->rect.width / 2.0f, drawn->rect.y + drawn->rect.height / 2.0f}
+              : Vec2{-1.0f, -1.0f};
+    if (target != nullptr) {
+        const HitTest::Result hit = HitTest::At(list, centre);
+        if (drawn == nullptr) {
+            m_missedByPoint.push_back(cmd.path + " -> not drawn");
+        } else if (hit.target != target) {
+            m_missedByPoint.push_back(cmd.path + " -> " +
+                                      (hit.target ? hit.target->Path()
+                                       : hit.hit  ? "swallowed by " + hit.hit->Path()
+                                                  : "nothing"));
+        }
+    }
+
+    engine.GetInput().ClearPressResults();
+    if (m_tapMode == TapMode::ByPoint) {
+        engine.GetInput().QueuePressAt(centre);
+    } else {
+        engine.GetInput().QueuePress(cmd.path);
+    }
+    Frame();
+    const auto& results = engine.GetInput().PressResults();
+    if (results.empty()) {
+        return Fail(cmd, "the press was not delivered");
+    }
+    if (results.front().status != Input::PressStatus::Pressed) {
+        return Fail(cmd, std::string("tap ") + cmd.path + ": " + PressStatusText(results.front().status));
+    }
+    if (m_tapMode == TapMode::ByPoint && (target == nullptr || results.front().path != target->Path())) {
+        return Fail(cmd, "tap " + cmd.path + ": pressed " + results.front().path + " instead");
+    }
+    return true;
 }
 
 bool ScenarioRunner::Fail(const ScenarioCommand& cmd, const std::string& why) {
@@ -134,20 +183,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
             }
             return true;
         }
-        case K::Tap: {
-            engine.GetInput().ClearPressResults();
-            engine.GetInput().QueuePress(cmd.path);
-            Frame();
-            const auto& results = engine.GetInput().PressResults();
-            if (results.empty()) {
-                return Fail(cmd, "the press was not delivered");
-            }
-            if (results.front().status != Input::PressStatus::Pressed) {
-                return Fail(cmd,
-                            std::string("tap ") + cmd.path + ": " + PressStatusText(results.front().status));
-            }
-            return true;
-        }
+        case K::Tap:
+            return Tap(cmd);
         case K::Back:
             engine.GetInput().QueueBackKey();
             Frame();

@@ -17,6 +17,13 @@ public:
     ScenarioRunner(ScenarioHost& host, std::ostream& out) : m_host(host), m_out(out) {}
 
     int Run(const std::vector<ScenarioCommand>& commands);
+
+    // ByPath presses the tapped object itself; ByPoint presses the centre of its drawn rectangle through
+    // the hit test, as a person's finger would (so what covers it takes the tap instead).
+    enum class TapMode { ByPath, ByPoint };
+    void SetTapMode(TapMode mode) { m_tapMode = mode; }
+    // Each tap by path whose object a press at its centre would not reach, with what it reaches instead.
+    [[nodiscard]] const std::vector<std::string>& TapsMissedByPoint() const { return m_missedByPoint; }
     [[nodiscard]] const std::string& Failure() const { return m_failure; }
     [[nodiscard]] double ElapsedSeconds() const { return m_elapsed; }
 
@@ -26,12 +33,15 @@ private:
     bool Holds(const ScenarioCommand& cmd, std::string& why);
     void Frame();
     bool Fail(const ScenarioCommand& cmd, const std::string& why);
+    bool Tap(const ScenarioCommand& cmd);
 
     ScenarioHost& m_host;
     std::ostream& m_out;
     double m_frameDelta = 1.0 / 60.0;
     double m_elapsed = 0.0;
     std::string m_failure;
+    TapMode m_tapMode = TapMode::ByPath;
+    std::vector<std::string> m_missedByPoint;
 };
 
 // Quotes a value for messages: "text" with newlines shown as \n.

@@ -6,6 +6,7 @@
 #include "app/HeadlessApp.h"
 #include "battle/controller/MainGameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/frontend/DesktopWindow.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "backend") {
@@ -21,9 +22,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        std::cerr << "dungeon-guild: this build has no window; run it with --headless\n\n"
-                  << dg::CommandLineHelp();
-        return 2;
+        if (options.script) {
+            std::cerr << "dungeon-guild: a scenario runs with --headless\n";
+            return 2;
+        }
+        if (const std::string problem = dg::DesktopWindow::DisplayProblem(); !problem.empty()) {
+            std::cerr << "dungeon-guild: cannot open the game's window: " << problem
+                      << ".\nRun it where a desktop is shown, or without a window: scripts/play --headless "
+                         "[--script FILE] (scripts/play --help lists the options)\n";
+            return 2;
+        }
     }
     dg::HeadlessApp app(options);
     if (!app.Ok()) {
@@ -35,6 +43,16 @@ int main(int argc, char** argv) {
             std::cerr << "dungeon-guild: " << e << '\n';
         }
         return 2;
+    }
+    if (!options.headless) {
+        dg::DesktopWindow window(app);
+        std::string error;
+        if (!window.Open(error)) {
+            std::cerr << "dungeon-guild: " << error
+                      << "\nWithout a window the game runs with: scripts/play --headless\n";
+            return 2;
+        }
+        return window.Run();
     }
     int code = 0;
     if (options.script) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/engine/ui/DrawList.h"
+#include "platform/engine/ui/HitTest.h"
 
 namespace dg {
 namespace {
@@ -142,8 +146,18 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::RunPresses() {
-    for (std::string& path : m_input.TakePresses()) {
-        GameObject* target = Find(path);
+    for (Input::QueuedPress& press : m_input.TakePresses()) {
+        GameObject* target = nullptr;
+        std::string path = std::move(press.path);
+        if (press.byPoint) {
+            // Nothing drawn there that takes a press is a press that found nothing.
+            const HitTest::Result hit = HitTest::At(DrawList::Build(*this), press.at);
+            target = hit.target;
+            path =
+                target ? target->Path() : "@" + std::to_string(press.at.x) + "," + std::to_string(press.at.y);
+        } else {
+            target = Find(path);
+        }
         if (!target) {
             m_input.RecordPress(std::move(path), Input::PressStatus::NotFound);
             continue;
@@ -152,14 +166,9 @@ void Engine::RunPresses() {
             m_input.RecordPress(std::move(path), Input::PressStatus::Inactive);
             continue;
         }
-        IPressable* pressable = nullptr;
-        for (std::size_t i = 0; i < target->ComponentCount() && !pressable; ++i) {
-            Component* c = target->ComponentAt(i);
-            if (!c->m_destroying && c->m_enabled) {
-                pressable = dynamic_cast<IPressable*>(c);
-            }
-        }
-        if (!pressable) {
+        GameObject* owner = nullptr;
+        IPressable* pressable = HitTest::PressableOf(*target, owner);
+        if (!pressable || owner != target) {
             m_input.RecordPress(std::move(path), Input::PressStatus::NotPressable);
             continue;
         }

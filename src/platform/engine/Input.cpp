@@ -18,7 +18,11 @@ void Input::QueueApplicationPause(bool paused) {
 }
 
 void Input::QueuePress(std::string objectPath) {
-    m_queuedPresses.push_back(std::move(objectPath));
+    m_queuedPresses.push_back({std::move(objectPath)});
+}
+
+void Input::QueuePressAt(Vec2 canvasPixels) {
+    m_queuedPresses.push_back({{}, true, canvasPixels});
 }
 
 std::vector<bool> Input::BeginFrame() {
@@ -31,7 +35,7 @@ std::vector<bool> Input::BeginFrame() {
     return std::exchange(m_queuedPauses, {});
 }
 
-std::vector<std::string> Input::TakePresses() {
+std::vector<Input::QueuedPress> Input::TakePresses() {
     return std::exchange(m_framePresses, {});
 }
 

@@ -40,6 +40,9 @@ public:
     void QueueBackKey();
     void QueueApplicationPause(bool paused);
     void QueuePress(std::string objectPath);
+    // A press at a point of the canvas (pixels, origin top-left, y down), taken at step 4 by whatever
+    // the hit test finds drawn there then, and reported under that object's path.
+    void QueuePressAt(Vec2 canvasPixels);
 
     // Game side.
     [[nodiscard]] bool PointerDownThisFrame() const { return m_pointerDown; }
@@ -55,22 +58,29 @@ public:
 private:
     friend class Engine;
 
+    // A press by path, or by canvas point when `at` is set.
+    struct QueuedPress {
+        std::string path;
+        bool byPoint = false;
+        Vec2 at{};
+    };
+
     // Step 2: queued events become this frame's; returns the pause events to dispatch.
     std::vector<bool> BeginFrame();
-    std::vector<std::string> TakePresses();
+    std::vector<QueuedPress> TakePresses();
     void RecordPress(std::string path, PressStatus status);
 
     bool m_queuedPointer = false;
     Vec2 m_queuedPointerPosition{};
     bool m_queuedBack = false;
     std::vector<bool> m_queuedPauses;
-    std::vector<std::string> m_queuedPresses;
+    std::vector<QueuedPress> m_queuedPresses;
 
     bool m_pointerDown = false;
     Vec2 m_pointerPosition{};
     bool m_backKey = false;
     bool m_multiTouch = true;
-    std::vector<std::string> m_framePresses;
+    std::vector<QueuedPress> m_framePresses;
     std::vector<PressResult> m_pressResults;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace dg {
 
@@ -54,6 +55,17 @@ struct Color32 {
 
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
+}
+
+// Rotates a point about the origin by `degrees` (counter-clockwise, y up), worked out in double.
+inline Vec2 RotateDegrees(Vec2 v, float degrees) {
+    if (degrees == 0.0f) {
+        return v;
+    }
+    const double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    const double c = std::cos(rad);
+    const double s = std::sin(rad);
+    return {static_cast<float>(c * v.x - s * v.y), static_cast<float>(s * v.x + c * v.y)};
 }
 
 inline float Clamp01(float v) {

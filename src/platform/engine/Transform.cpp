@@ -1,21 +1,13 @@
 #include "platform/engine/Transform.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "platform/engine/GameObject.h"
 
 namespace dg {
 namespace {
 
 Vec3 Rotate(Vec3 v, float degrees) {
-    if (degrees == 0.0f) {
-        return v;
-    }
-    const double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    const double c = std::cos(rad);
-    const double s = std::sin(rad);
-    return {static_cast<float>(c * v.x - s * v.y), static_cast<float>(s * v.x + c * v.y), v.z};
+    const Vec2 r = RotateDegrees({v.x, v.y}, degrees);
+    return {r.x, r.y, v.z};
 }
 
 }  // namespace
