@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchTempFolder.h"
+#include "BoxRoster.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "collections/items/ItemListWindow.h"
 #include "collections/weapons/WeponListWindow.h"
@@ -47,14 +48,7 @@ void FillSave(dg::SaveFile& save, dg::Preferences& prefs) {
     std::vector<dg::ItemData> items(BOX_SIZE);
     for (int i = 0; i < BOX_SIZE; ++i) {
         dg::CharcterData& c = chars[static_cast<std::size_t>(i)];
-        c.m_ID = Id('c', i);
-        c.m_Rare = i % 4;
-        c.m_Idx = i % 5;
-        c.m_LV = 1 + i % 100;
-        c.m_Mult = 1 + i % 99;
-        c.m_Job = 1 + i % 4;
-        c.m_Zokusei = i % 6;
-        c.m_SlotUse1 = i < 4;
+        c = dg::bench::BoxCharcter(i);
         if (i % 3 == 0) {
             c.m_WeponId = Id('w', i);
         }

@@ -1,0 +1,324 @@
+// The CPU cost of drawing one frame of the desktop window, in two heavy screens: the home with the
+// character box open holding 1,000 characters, and a battle with the whole party facing a full wave
+// (only the canvas is drawn there today). Each screen is measured three ways: building the draw list;
+// painting it with the texts already laid out, as every frame after the first does; and painting it
+// with a fresh text cache, as the frame that opens the screen does. Painting goes into a software
+// renderer on an offscreen surface of the output size given (a window of 540x960 and the full
+// 1080x1920 canvas), so no display is needed; the figures are wall-clock time.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchTempFolder.h"
+#include "BoxRoster.h"
+#include "battle/controller/BattleRunFile.h"
+#include "battle/controller/MainGameManager.h"
+#include "collections/characters/CharcterListWindow.h"
+#include "core/BonusDropData.h"
+#include "core/Common.h"
+#include "core/DropData.h"
+#include "core/master/MasterStore.h"
+#include "core/records/CharcterData.h"
+#include "platform/GamePlatform.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/anim/AnimatorControllerRegistry.h"
+#include "platform/engine/ui/DrawList.h"
+#include "platform/engine/ui/UIWindow.h"
+#include "platform/frontend/CanvasPainter.h"
+#include "platform/frontend/CanvasView.h"
+#include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/TextRenderer.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/util/DateTime.h"
+#include "platform/util/Random.h"
+#include "scenes/BattleScene.h"
+#include "scenes/HomeScene.h"
+
+namespace dg {
+namespace {
+
+using CommonLib::Common;
+
+constexpr int BOX_SIZE = 1000;
+constexpr double FRAME = 1.0 / 60.0;
+
+// An offscreen software renderer with the window's text cache and painter; Paint() is the window's own
+// frame: clear, the letterboxed canvas, the draw list, the end of the text cache's frame.
+class Offscreen {
+public:
+    Offscreen(int width, int height) {
+        m_ttf = TTF_Init() == 0;
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (m_surface != nullptr) {
+            m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+        }
+        if (m_renderer != nullptr && m_ttf) {
+            m_view = CanvasView::Fit(width, height);
+            Reopen();
+        }
+    }
+    ~Offscreen() {
+        m_painter.reset();
+        m_texts.reset();
+        if (m_renderer != nullptr) {
+            SDL_DestroyRenderer(m_renderer);
+        }
+        if (m_surface != nullptr) {
+            SDL_FreeSurface(m_surface);
+        }
+        if (m_ttf) {
+            TTF_Quit();
+        }
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    [[nodiscard]] bool Ok() const { return m_painter != nullptr; }
+    // A fresh text cache: nothing laid out yet.
+    void Reopen() {
+        m_painter.reset();
+        m_texts = std::make_unique<TextRenderer>(*m_renderer);
+        std::string error;
+        if (m_texts->Open(DG_FONT_FILE, error)) {
+            m_painter = std::make_unique<CanvasPainter>(*m_renderer, *m_texts);
+        } else {
+            m_texts.reset();
+        }
+    }
+    void Paint(const DrawList& list) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_RenderClear(m_renderer);
+        const SDL_FRect canvas{m_view.offsetX, m_view.offsetY, DrawList::CANVAS_WIDTH * m_view.scale,
+                               DrawList::CANVAS_HEIGHT * m_view.scale};
+        constexpr std::uint32_t bg = DesktopWindow::BACKGROUND;
+        SDL_SetRenderDrawColor(m_renderer, (bg >> 16) & 0xffu, (bg >> 8) & 0xffu, bg & 0xffu, 255);
+        SDL_RenderFillRectF(m_renderer, &canvas);
+        m_painter->Paint(list, m_view);
+        m_texts->EndFrame();
+    }
+    // One pixel of the canvas, so the drawing is used.
+    [[nodiscard]] std::uint32_t Pixel() const {
+        return static_cast<const std::uint32_t*>(m_surface->pixels)[m_surface->w / 2];
+    }
+
+private:
+    bool m_ttf = false;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<TextRenderer> m_texts;
+    std::unique_ptr<CanvasPainter> m_painter;
+    CanvasView m_view;
+};
+
+// The home after its start-up, with the character box opened on a full roster.
+class HomeWithBox {
+public:
+    HomeWithBox() {
+        MasterStore::Load();
+        m_platform = std::make_unique<GamePlatform>(m_engine.Queue(), m_dir.Path());
+        Fill();
+        HomeScene::Register(m_engine);
+        bool done = false;
+        m_platform->Backend().LoginWithCustomId(
+            RequestOwner::Unbound(), "framedrawbench", true, [&](const LoginResult&) { done = true; },
+            [](const BackendError&) {});
+        for (int i = 0; i < 10 && !done; ++i) {
+            Frame();
+        }
+        const auto now = DateTime::FromUnixMilliseconds(m_platform->Backend().ServerNowMs()).AddHours(9);
+        m_platform->Save().SetString(Common::KEY_TIME, now.AddHours(-1).ToTicksText());
+        m_engine.Scenes().LoadSceneImmediate("Rady");
+        GameObject* loop = m_engine.Find("Canvas/LoadingLoop");
+        for (int i = 0; i < 60 && loop != nullptr && loop->ActiveSelf(); ++i) {
+            Frame();
+        }
+        GameObject* wind = m_engine.Find("Canvas/Windows/CharListWind");
+        m_box = wind != nullptr ? wind->GetComponent<CharcterListWindow>() : nullptr;
+        UIWindow* window = wind != nullptr ? wind->GetComponent<UIWindow>() : nullptr;
+        if (m_box != nullptr && window != nullptr) {
+            // As the home's box button opens it.
+            window->TurnOn();
+            // The opening frames, so the box shows its rows at rest.
+            for (int i = 0; i < 60; ++i) {
+                Frame();
+            }
+        }
+    }
+    ~HomeWithBox() {
+        m_engine.DestroyScene();
+        m_platform.reset();
+    }
+    HomeWithBox(const HomeWithBox&) = delete;
+    HomeWithBox& operator=(const HomeWithBox&) = delete;
+
+    [[nodiscard]] bool Ok() const {
+        return m_box != nullptr && m_box->PUB_GetBoxNum() == BOX_SIZE &&
+               m_box->GetGameObject().ActiveInHierarchy();
+    }
+    [[nodiscard]] const Engine& GetEngine() const { return m_engine; }
+
+private:
+    void Frame() {
+        m_platform->BeforeFrame();
+        m_engine.Step(FRAME);
+        m_platform->AfterFrame(FRAME);
+    }
+    void Fill() {
+        std::vector<CharcterData> chars;
+        chars.reserve(BOX_SIZE);
+        for (int i = 0; i < BOX_SIZE; ++i) {
+            chars.push_back(bench::BoxCharcter(i));
+        }
+        SaveFile& save = m_platform->Save();
+        save.SetRecords(Common::KEY_CHAR, chars);
+        save.SetBool(Common::KEY_FIRST_PT, false);
+        save.SetBool(Common::KEY_FIRST_TT, false);
+        // No repair or information window over the box.
+        for (const char* flag : {"BUG_SLOT", "MasterBUG", "INFO4", "2INFO2", "KeyEien10"}) {
+            m_platform->Prefs().SetBool(flag, false);
+        }
+    }
+
+    bench::BenchTempFolder m_dir{"dg-framebench"};
+    Engine m_engine;
+    std::unique_ptr<GamePlatform> m_platform;
+    CharcterListWindow* m_box = nullptr;
+};
+
+std::string RunFile() {
+    std::ifstream in(std::string(DG_DATA_DIR) + "/../tests/scenarios/battle/starter_main1.json");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The starters' first main stage, seeded, run until the first wave meets the party: all four members
+// and the monsters of the wave on the field.
+class BattleAtWave {
+public:
+    BattleAtWave() {
+        if (!MasterStore::Load()) {
+            return;
+        }
+        AnimatorControllerRegistry::Shared().LoadFolder(AnimatorControllerRegistry::DefaultFolder());
+        m_platform = std::make_unique<GamePlatform>(m_engine.Queue(), m_dir.Path());
+        m_platform->Save().SetBool("KeyFirstGame", false);
+        DropData::Reset();
+        BonusDropData::Reset();
+        Random::Game().Seed(5);
+        std::string error;
+        if (!BattleRunFile::Apply(RunFile(), error)) {
+            return;
+        }
+        BattleScene::Register(m_engine);
+        m_engine.Scenes().LoadSceneImmediate("Game");
+        GameObject* mng = m_engine.Find("GameManager");
+        m_mng = mng != nullptr ? mng->GetComponent<MainGameManager>() : nullptr;
+        for (int i = 0; m_mng != nullptr && i < 60 * 60 && m_mng->GetTrace().Count("engage") == 0; ++i) {
+            m_engine.Step(FRAME);
+        }
+    }
+    ~BattleAtWave() {
+        m_engine.DestroyScene();
+        m_platform.reset();
+    }
+    BattleAtWave(const BattleAtWave&) = delete;
+    BattleAtWave& operator=(const BattleAtWave&) = delete;
+
+    [[nodiscard]] bool Ok() const { return m_mng != nullptr && m_mng->GetTrace().Count("engage") > 0; }
+    [[nodiscard]] const Engine& GetEngine() const { return m_engine; }
+
+private:
+    bench::BenchTempFolder m_dir{"dg-framebench"};
+    Engine m_engine;
+    std::unique_ptr<GamePlatform> m_platform;
+    MainGameManager* m_mng = nullptr;
+};
+
+template <class Scene>
+void BuildList(benchmark::State& state) {
+    Scene scene;
+    if (!scene.Ok()) {
+        state.SkipWithError("the screen did not come up");
+        return;
+    }
+    std::size_t items = 0;
+    for (auto _ : state) {
+        const DrawList list = DrawList::Build(scene.GetEngine());
+        items = list.Items().size();
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+
+// `warm`: the texts laid out by an earlier frame; otherwise every frame starts with an empty cache.
+template <class Scene>
+void PaintList(benchmark::State& state, bool warm) {
+    Scene scene;
+    const int height = static_cast<int>(state.range(0));
+    Offscreen out(height * 9 / 16, height);
+    if (!scene.Ok() || !out.Ok()) {
+        state.SkipWithError(!out.Ok() ? "the offscreen renderer or the font did not open"
+                                      : "the screen did not come up");
+        return;
+    }
+    const DrawList list = DrawList::Build(scene.GetEngine());
+    out.Paint(list);
+    for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            out.Reopen();
+            state.ResumeTiming();
+        }
+        out.Paint(list);
+        benchmark::DoNotOptimize(out.Pixel());
+    }
+    state.counters["items"] = static_cast<double>(list.Items().size());
+}
+
+void BM_HomeCharBoxBuild(benchmark::State& state) {
+    BuildList<HomeWithBox>(state);
+}
+void BM_HomeCharBoxPaint(benchmark::State& state) {
+    PaintList<HomeWithBox>(state, true);
+}
+void BM_HomeCharBoxPaintCold(benchmark::State& state) {
+    PaintList<HomeWithBox>(state, false);
+}
+void BM_BattleWaveBuild(benchmark::State& state) {
+    BuildList<BattleAtWave>(state);
+}
+void BM_BattleWavePaint(benchmark::State& state) {
+    PaintList<BattleAtWave>(state, true);
+}
+void BM_BattleWavePaintCold(benchmark::State& state) {
+    PaintList<BattleAtWave>(state, false);
+}
+
+void Repeat(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(960)->Arg(1920)->Apply(Repeat);
+}
+
+BENCHMARK(BM_HomeCharBoxBuild)->Apply(Repeat);
+BENCHMARK(BM_HomeCharBoxPaint)->Apply(Sizes);
+BENCHMARK(BM_HomeCharBoxPaintCold)->Apply(Sizes);
+BENCHMARK(BM_BattleWaveBuild)->Apply(Repeat);
+BENCHMARK(BM_BattleWavePaint)->Apply(Sizes);
+BENCHMARK(BM_BattleWavePaintCold)->Apply(Sizes);
+
+}  // namespace
+}  // namespace dg
+
+BENCHMARK_MAIN();
