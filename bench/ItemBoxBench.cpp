@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchTempFolder.h"
+#include "BoxBenchOps.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/items/ItemFilters.h"
 #include "collections/items/ItemListWindow.h"
@@ -116,22 +117,6 @@ void Filter(benchmark::State& state) {
     }
 }
 
-void SelectAllAndSell(benchmark::State& state) {
-    Home home(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        home.Refill();
-        home.box->BTN_ToggleOn();
-        state.ResumeTiming();
-        home.box->BTN_SelectAll();
-        home.box->BTN_Sell();
-        home.box->BTN_SellExec();
-        state.PauseTiming();
-        home.box->PUB_Close();
-        state.ResumeTiming();
-    }
-}
-
 // A recipe's three takes (the last kinds in acquisition order, so each search walks far), as the
 // alchemy window asks for them through the home controller after its release.
 void RecipeTake(benchmark::State& state) {
@@ -183,7 +168,7 @@ BENCHMARK(Filter)->Apply([](benchmark::internal::Benchmark* b) {
     }
     b->Unit(benchmark::kMicrosecond);
 });
-BENCHMARK(SelectAllAndSell)->Apply(Sizes);
+BENCHMARK_TEMPLATE(SelectAllAndSell, Home)->Apply(Sizes);
 BENCHMARK(RecipeTake)->Apply(Sizes);
 BENCHMARK(RecipeDelete)->Apply(Sizes);
 

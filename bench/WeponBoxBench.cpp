@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchTempFolder.h"
+#include "BoxBenchOps.h"
 #include "collections/BoxWindowsBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "core/ParameterManager.h"
@@ -114,22 +115,6 @@ void Choose(benchmark::State& state) {
     }
 }
 
-void SelectAllAndSell(benchmark::State& state) {
-    Home home(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        home.Refill();
-        home.box->BTN_ToggleOn();
-        state.ResumeTiming();
-        home.box->BTN_SelectAll();
-        home.box->BTN_Sell();
-        home.box->BTN_SellExec();
-        state.PauseTiming();
-        home.box->PUB_Close();
-        state.ResumeTiming();
-    }
-}
-
 // The box window turning on: the list view lays out its rows and fills the visible ones.
 void Open(benchmark::State& state) {
     Home home(static_cast<int>(state.range(0)));
@@ -180,7 +165,7 @@ BENCHMARK(Load)->Apply(Sizes);
 BENCHMARK(Choose<true>)->Name("Sort")->Apply([](benchmark::internal::Benchmark* b) { SizesAndIds(b, 4); });
 BENCHMARK(Choose<false>)->Name("Filter")->Apply([](benchmark::internal::Benchmark* b) { SizesAndIds(b, 5); });
 BENCHMARK(Open)->Apply(Sizes);
-BENCHMARK(SelectAllAndSell)->Apply(Sizes);
+BENCHMARK_TEMPLATE(SelectAllAndSell, Home)->Apply(Sizes);
 BENCHMARK(Lock)->Apply(Sizes);
 BENCHMARK(Equip)->Apply(Sizes);
 

@@ -61,6 +61,9 @@ void HomeScene::Build(Engine& engine) {
     const RadySceneBuilder::Built home = RadySceneBuilder::Build(engine);
     RadyManager& mng = *home.manager;
     RadyBackkeyManager& backKey = *home.backKey;
+    // The hub's menu row, where the later windows put their buttons.
+    GameObject* menu =
+        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr;
 
     const BoxWindowsBuilder::Built boxes = BoxWindowsBuilder::Build(*home.windows, mng);
     mng.m_CharListWind = boxes.charList;
@@ -81,21 +84,14 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_PartyLucUpWinds = {boxes.charList->m_PotionCheckWind, boxes.charList->m_PotionWind,
                                  boxes.charList->m_LucUpWind};
     // The hub's box button.
-    if (GameObject* menu =
-            home.windows->Parent() != nullptr ? home.windows->Parent()->Find("Menu") : nullptr) {
-        Button* open = UIBuilder::AddButton(*menu, "CharBoxBtn", {150.0f, 50.0f, 200.0f, 100.0f}, "BOX");
-        open->OnClick().AddListener([wind = Ref<UIWindow>(boxes.charWindow)] {
-            if (UIWindow* w = wind.Get()) {
-                w->TurnOn();
-            }
-        });
+    if (menu != nullptr) {
+        HubWindows::OpenButton(*menu, "CharBoxBtn", {150.0f, 50.0f, 200.0f, 100.0f}, "BOX",
+                               *boxes.charWindow);
     }
     mng.m_WeponListWind = boxes.weponList;
     mng.m_WeponListEpic = boxes.weponList;
-    GameObject* homeMenu =
-        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr;
     const RenkinWindowBuilder::Built renkin =
-        RenkinWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
+        RenkinWindowBuilder::Build(*home.windows, menu, mng, mng.m_AudioMng.Get());
     mng.m_RenkinWind = renkin.renkin;
     backKey.m_RenkinWindow = renkin.renkin;
     backKey.m_RenkinWind = renkin.window;
@@ -103,29 +99,20 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_RenkinDetailWind = renkin.detail;
     boxes.weponList->m_RenkinMng = renkin.renkin->Recipes();
     const ShopWindowBuilder::Built shop =
-        ShopWindowBuilder::Build(*home.windows, homeMenu, mng, mng.m_AudioMng.Get());
+        ShopWindowBuilder::Build(*home.windows, menu, mng, mng.m_AudioMng.Get());
     shop.shop->m_RenkinMng = renkin.renkin->Recipes();
     mng.m_ShopWind = shop.shop;
     backKey.m_ShopWindow = shop.shop;
     backKey.m_ShopWind = shop.window;
     backKey.m_ShopItemDetailWind = shop.itemDetail;
     backKey.m_ShopWeponDetailWind = shop.weponDetail;
-    if (GameObject* menu =
-            home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
-        UIWindow* weponWindow = boxes.weponWindow;
-        UIBuilder::AddButton(*menu, "WeponBtn", {150.0f, 0.0f, 200.0f, 100.0f}, "武器")
-            ->OnClick()
-            .AddListener([weponWindow] { weponWindow->TurnOn(); });
+    if (menu != nullptr) {
+        HubWindows::OpenButton(*menu, "WeponBtn", {150.0f, 0.0f, 200.0f, 100.0f}, "武器", *boxes.weponWindow);
+        HubWindows::OpenButton(*menu, "ItemBtn", {150.0f, -50.0f, 200.0f, 100.0f}, "アイテム",
+                               *boxes.itemWindow);
     }
     mng.m_ItemListWind = boxes.itemList;
     mng.m_ItemListRenkin = boxes.itemList;
-    if (GameObject* menu =
-            home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr) {
-        UIWindow* itemWindow = boxes.itemWindow;
-        UIBuilder::AddButton(*menu, "ItemBtn", {150.0f, -50.0f, 200.0f, 100.0f}, "アイテム")
-            ->OnClick()
-            .AddListener([itemWindow] { itemWindow->TurnOn(); });
-    }
     backKey.m_PartyWind = boxes.charWindow;
     backKey.m_WeponWind = boxes.weponWindow;
     backKey.m_WeponDetailCheckSellWind = boxes.weponList->m_SellCheckWind;
@@ -140,10 +127,7 @@ void HomeScene::Build(Engine& engine) {
                                   boxes.weponList);
 
     // The encyclopedia's weapon hints read the same recipes as the weapon box's.
-    EncyclopediaBuilder::BuildInHome(
-        *home.windows,
-        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr, mng, backKey,
-        boxes.weponList->m_RenkinMng);
+    EncyclopediaBuilder::BuildInHome(*home.windows, menu, mng, backKey, boxes.weponList->m_RenkinMng);
     backKey.m_ItemDetailWind = boxes.itemList->m_DetailWind;
     backKey.m_ItemCheckSellWind = boxes.itemList->m_CheckWind;
     backKey.m_ItemSelectWind = boxes.itemList->m_SelectWind;
@@ -157,8 +141,6 @@ void HomeScene::Build(Engine& engine) {
     dungeon->m_SuikaShopWind = suika.suika;
     OpenOnPress(dungeon->SuikaShopBtn, suika.window);
 
-    GameObject* menu =
-        home.windows->Parent() != nullptr ? home.windows->Parent()->FindChild("Menu") : nullptr;
     const GatyaWindowBuilder::Built gatya =
         GatyaWindowBuilder::Build(*home.windows, mng, boxes.charList, menu, mng.m_AudioMng.Get());
     mng.m_GatyaWind = gatya.gatya;
