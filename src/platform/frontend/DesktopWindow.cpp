@@ -13,6 +13,7 @@
 #include "platform/engine/ui/HitTest.h"
 #include "platform/engine/ui/ListView.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/CanvasPainter.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/DesktopLinkOpener.h"
@@ -50,6 +51,7 @@ struct DesktopWindow::State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextRenderer> texts;
+    std::unique_ptr<ArtLibrary> art;
     std::unique_ptr<CanvasPainter> painter;
     SdlClipboard clipboard;
     DesktopLinkOpener links;
@@ -255,6 +257,7 @@ DesktopWindow::~DesktopWindow() {
         s.host.GetServices().UseLinks(nullptr);
     }
     s.painter.reset();
+    s.art.reset();
     s.texts.reset();
     if (s.renderer != nullptr) {
         SDL_DestroyRenderer(s.renderer);
@@ -320,7 +323,8 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
     if (!s.texts->Open(DG_FONT_FILE, error)) {
         return false;
     }
-    s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts);
+    s.art = std::make_unique<ArtLibrary>(*s.renderer, ArtLibrary::DefaultFolder());
+    s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts, s.art.get());
     SDL_StopTextInput();
     s.host.GetServices().UseClipboard(&s.clipboard);
     s.host.GetServices().UseLinks(&s.links);
