@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,7 @@
 #include "platform/frontend/CanvasPainter.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/DesktopLinkOpener.h"
+#include "platform/frontend/SdlAudioDevice.h"
 #include "platform/frontend/SdlClipboard.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowHost.h"
@@ -55,6 +57,7 @@ struct DesktopWindow::State {
     std::unique_ptr<CanvasPainter> painter;
     SdlClipboard clipboard;
     DesktopLinkOpener links;
+    SdlAudioDevice* audio = nullptr;  // the services own it: sources made on it may outlive the window
     bool sdlStarted = false;
     bool ttfStarted = false;
     bool servicesIn = false;
@@ -256,6 +259,10 @@ DesktopWindow::~DesktopWindow() {
         s.host.GetServices().UseClipboard(nullptr);
         s.host.GetServices().UseLinks(nullptr);
     }
+    if (s.audio != nullptr) {
+        s.audio->CloseOutput();
+        s.host.GetServices().UseAudio(nullptr);
+    }
     s.painter.reset();
     s.art.reset();
     s.texts.reset();
@@ -329,6 +336,13 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
     s.host.GetServices().UseClipboard(&s.clipboard);
     s.host.GetServices().UseLinks(&s.links);
     s.servicesIn = true;
+    auto audio =
+        std::make_unique<SdlAudioDevice>(s.host.GetServices().NullAudio(), SdlAudioDevice::DefaultFolder());
+    if (std::string noSound; !audio->OpenOutput(noSound)) {
+        std::cerr << "dungeon-guild: playing without sound: " << noSound << '\n';
+    }
+    s.audio = audio.get();
+    s.host.GetServices().AdoptAudio(std::move(audio));
     return true;
 }
 
