@@ -5,16 +5,11 @@
 #include <SDL_image.h>
 #endif
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <utility>
 
 #include "platform/frontend/ContainedPath.h"
-
-#ifndef DG_DATA_DIR
-#define DG_DATA_DIR "data"
-#endif
 
 namespace dg {
 
@@ -31,9 +26,7 @@ SDL_Surface* LoadSurface(const std::filesystem::path& file) {
 }  // namespace
 
 std::filesystem::path ArtLibrary::DefaultFolder() {
-    const char* env = std::getenv("DG_DATA_DIR");
-    const std::filesystem::path base = env != nullptr && *env != '\0' ? env : DG_DATA_DIR;
-    return base / "art";
+    return ContainedPath::DataFolder("art");
 }
 
 ArtLibrary::ArtLibrary(SDL_Renderer& renderer, std::filesystem::path folder, Log log)

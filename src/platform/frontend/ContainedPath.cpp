@@ -1,11 +1,22 @@
 #include "platform/frontend/ContainedPath.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
+
+#ifndef DG_DATA_DIR
+#define DG_DATA_DIR "data"
+#endif
 
 namespace dg {
 
 namespace fs = std::filesystem;
+
+fs::path ContainedPath::DataFolder(std::string_view name) {
+    const char* env = std::getenv("DG_DATA_DIR");
+    const fs::path base = env != nullptr && *env != '\0' ? env : DG_DATA_DIR;
+    return base / name;
+}
 
 std::string ContainedPath::Refusal(std::string_view relative) {
     if (relative.empty()) {

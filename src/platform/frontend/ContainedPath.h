@@ -13,6 +13,9 @@ namespace dg {
 // machine.
 class ContainedPath {
 public:
+    // A folder of the game's data: $DG_DATA_DIR/<name> when that variable is set (an installed copy),
+    // else <name> in the source tree's data/.
+    [[nodiscard]] static std::filesystem::path DataFolder(std::string_view name);
     // Why the name is refused before any file is looked at, or empty when it may be resolved.
     [[nodiscard]] static std::string Refusal(std::string_view relative);
     // The existing file the name leads to, with every link followed, when it lies inside `folder`;

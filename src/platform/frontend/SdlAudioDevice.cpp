@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -13,10 +12,6 @@
 
 #include "platform/frontend/ContainedPath.h"
 #include "platform/services/NullAudioDevice.h"
-
-#ifndef DG_DATA_DIR
-#define DG_DATA_DIR "data"
-#endif
 
 namespace dg {
 
@@ -69,9 +64,7 @@ std::vector<std::int16_t> Decode(const std::filesystem::path& file, std::string&
 }  // namespace
 
 std::filesystem::path SdlAudioDevice::DefaultFolder() {
-    const char* env = std::getenv("DG_DATA_DIR");
-    const std::filesystem::path base = env != nullptr && *env != '\0' ? env : DG_DATA_DIR;
-    return base / "audio";
+    return ContainedPath::DataFolder("audio");
 }
 
 std::string SdlAudioDevice::FileOf(std::string_view key) {
