@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 class ArtLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("dg-art-" + std::to_string(getpid()));
-        fs::remove_all(folder);
+        base = fs::temp_directory_path() / ("dg-art-" + std::to_string(getpid()));
+        fs::remove_all(base);
+        folder = base / "art";
         fs::create_directories(folder);
         target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(target, nullptr) << SDL_GetError();
@@ -34,7 +35,7 @@ protected:
             SDL_DestroyRenderer(renderer);
         }
         SDL_FreeSurface(target);
-        fs::remove_all(folder);
+        fs::remove_all(base);
     }
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
@@ -45,6 +46,7 @@ protected:
         return s;
     }
 
+    fs::path base;  // the art folder and, beside it, a file it must not reach
     fs::path folder;
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -70,7 +72,7 @@ TEST_F(ArtLibraryTest, ListedFilesLoadOnceAndEverythingElseFallsBackWithOneLogLi
     Write("manifest.tsv", manifest);
     Write("broken.bmp", "BM not really a picture");
     Write("../outside.bmp", "x");
-    fs::create_symlink(folder.parent_path() / "outside.bmp", folder / "linked.bmp");
+    fs::create_symlink(base / "outside.bmp", folder / "linked.bmp");
 
     ArtLibrary art(*renderer, folder, [this](const std::string& line) { log.push_back(line); });
     ASSERT_EQ(log.size(), 1u);  // the manifest's own refusal, at once
@@ -111,7 +113,6 @@ TEST_F(ArtLibraryTest, ListedFilesLoadOnceAndEverythingElseFallsBackWithOneLogLi
     EXPECT_EQ(art.Find("never/listed"), nullptr);
     EXPECT_EQ(art.Find(""), nullptr);
     EXPECT_TRUE(log.empty());  // not listed: the placeholder, as for every sprite without art
-    fs::remove(folder.parent_path() / "outside.bmp");
 }
 
 TEST_F(ArtLibraryTest, NoManifestMeansNoArtAndNoComplaint) {
