@@ -11,7 +11,6 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/PlaceholderArt.h"
@@ -51,10 +50,6 @@ void DrawLaid(SDL_Renderer& renderer, const TextRenderer::Laid& laid, Vec2 centr
     SDL_RenderCopyF(&renderer, laid.texture, nullptr, &to);
 }
 
-Vec2 Centre(const SDL_FRect& r) {
-    return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
-}
-
 }  // namespace
 
 void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
@@ -74,16 +69,9 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
             case DrawList::Kind::FilledImage:
                 PaintImage(item, view, vertices);
                 break;
-            case DrawList::Kind::Text: {
-                const auto* text = static_cast<const Text*>(item.widget);
-                const std::string shown = text->RichText() ? text->VisibleText() : text->GetText();
-                const int px = std::max(4, static_cast<int>(std::lround(text->FontSize() * view.scale)));
-                const auto laid = m_texts.Lay(shown, px, static_cast<int>(std::max(rect.w, 1.0f)));
-                Color c = text->GetColor();
-                c.a *= item.alpha;
-                DrawLaid(m_renderer, laid, Centre(rect), c);
+            case DrawList::Kind::Text:
+                m_textPainter.Paint(item, view);
                 break;
-            }
             case DrawList::Kind::Slider: {
                 const auto* slider = static_cast<const Slider*>(item.widget);
                 const SDL_FRect track{rect.x, rect.y + rect.h / 3.0f, rect.w, rect.h / 3.0f};

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ui/DrawList.h"
 #include "platform/frontend/CanvasView.h"
+#include "platform/frontend/TextPainter.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -15,13 +16,13 @@ class TextRenderer;
 
 // Draws a draw list into the window, item after item: images from their own triangle stream (so fills
 // and mesh effects show as the engine built them) with their sprite's art, or its placeholder where
-// there is none, tinted by the graphic's colour and the groups' alpha; texts laid out by the font;
+// there is none, tinted by the graphic's colour and the groups' alpha; texts through the TextPainter;
 // sliders and toggles from their values.
 class CanvasPainter {
 public:
     // Without an art library every sprite is drawn as its placeholder.
     CanvasPainter(SDL_Renderer& renderer, TextRenderer& texts, ArtLibrary* art = nullptr)
-        : m_renderer(renderer), m_texts(texts), m_art(art) {}
+        : m_renderer(renderer), m_texts(texts), m_art(art), m_textPainter(renderer, texts) {}
 
     void Paint(const DrawList& list, const CanvasView& view);
 
@@ -33,6 +34,7 @@ private:
     SDL_Renderer& m_renderer;
     TextRenderer& m_texts;
     ArtLibrary* m_art;
+    TextPainter m_textPainter;
 };
 
 }  // namespace dg
