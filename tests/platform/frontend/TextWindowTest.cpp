@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/FailureShot.h"
 #include "platform/frontend/WindowHost.h"
 #include "platform/frontend/XvfbDisplay.h"
 #include "platform/services/Services.h"
@@ -84,13 +85,7 @@ protected:
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
     }
     void TearDown() override {
-        if (HasFailure() && window) {
-            const std::string path =
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-failure.bmp";
-            if (window->Capture().Save(path)) {
-                std::cerr << "the window as it was: " << std::filesystem::absolute(path) << '\n';
-            }
-        }
+        SaveFailureShot(window.get());
         window.reset();
         host.reset();
         std::filesystem::remove_all(dir);
