@@ -81,6 +81,9 @@ void TextPainter::Paint(const DrawList::Item& item, const CanvasView& view) {
     const Vec2 corner = view.ToScreen({item.rect.x, item.rect.y});
     const float width = item.rect.width * view.scale;
     const float height = item.rect.height * view.scale;
+    if (view.scale * sy * static_cast<float>(text->FontSize()) < 1.0f) {
+        return;  // scaled down to nothing (the start of a pop-in)
+    }
     const TextAnchor alignment = text->Alignment();
     const TextRenderer::Laid& laid =
         m_texts.Lay({text->GetText(), text->RichText(), text->FontSize(), view.scale * sy,
