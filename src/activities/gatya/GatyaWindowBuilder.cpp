@@ -45,6 +45,7 @@ void DetailBlock(GameObject& panel, Ref<Image>& img, Ref<Text>& name, Ref<Text>&
     spd = Label(*d, "SPD", {80.0f, -140.0f, 160.0f, 36.0f});
     pushibName = Label(*d, "PushibName", {0.0f, -190.0f, PANEL_WIDTH, 36.0f});
     pushibMes = Label(*d, "PushibMes", {0.0f, -250.0f, PANEL_WIDTH, 80.0f}, 22);
+    pushibMes->SetAlignment(TextAnchor::UpperLeft);
 }
 
 void Banner(GameObject& win, GatyaWindow& g, int i) {

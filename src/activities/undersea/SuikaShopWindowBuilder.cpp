@@ -85,6 +85,7 @@ SuikaShopWindowBuilder::Built SuikaShopWindowBuilder::Build(GameObject& parent, 
     s.m_WeponRareOutline = s.m_WeponRareText->GetGameObject().AddComponent<MultiOutline>();
     s.m_WeponNameText = UIBuilder::AddText(r, "Name", {0, 250, 500, 60}, "", 40);
     s.m_WeponMesText = UIBuilder::AddText(r, "Mes", {0, 50, 800, 200}, "", 30);
+    s.m_WeponMesText->SetAlignment(TextAnchor::UpperLeft);
     s.m_WeponIcon = UIBuilder::AddImage(r, "Icon", {-300, 100, 150, 150});
     UIBuilder::AddButton(r, "YesBtn", {-200, -250, 300, 100}, &s, "BTN_RodBuyExec");
     HubWindows::CloseButton(*rod, audio, "いいえ", 200.0f);
@@ -94,6 +95,7 @@ SuikaShopWindowBuilder::Built SuikaShopWindowBuilder::Build(GameObject& parent, 
     GameObject& i = item->GetGameObject();
     s.m_ItemNameText = UIBuilder::AddText(i, "Name", {0, 250, 600, 60}, "", 40);
     s.m_ItemMesText = UIBuilder::AddText(i, "Mes", {0, 50, 800, 200}, "", 30);
+    s.m_ItemMesText->SetAlignment(TextAnchor::UpperLeft);
     s.m_ItemIcon = UIBuilder::AddImage(i, "Icon", {-300, 100, 150, 150});
     UIBuilder::AddButton(i, "YesBtn", {-200, -250, 300, 100}, &s, "BTN_SPItemBuyExec");
     HubWindows::CloseButton(*item, audio, "いいえ", 200.0f);

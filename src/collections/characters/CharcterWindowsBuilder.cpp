@@ -147,6 +147,7 @@ PartyDetailWindow* BuildPartyDetail(GameObject& windows, RadyManager& mng, Wepon
     }
     p->m_DetailPushibName = Label(d, "PushibName", {0, 150, 900, 50});
     p->m_DetailPushibMes = Label(d, "PushibMes", {0, 90, 900, 70}, 28);
+    p->m_DetailPushibMes->SetAlignment(TextAnchor::UpperLeft);
     p->m_DetailWazaName1 = Label(d, "WazaName1", {-100, 10, 700, 50});
     p->m_DetailWazaSec1 = Label(d, "WazaSec1", {350, 10, 150, 50});
     p->m_DetailWazaMes1 = Label(d, "WazaMes1", {0, -50, 900, 70}, 28);

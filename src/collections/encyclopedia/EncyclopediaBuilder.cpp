@@ -167,6 +167,7 @@ void BuildCharPage(GameObject& page, UIWindow& encyclopedia, AllCharListWindow& 
     }
     wind.m_DetailPushibName = UIBuilder::AddText(d, "PushibName", {0, -90, 800, 50}, "", 34);
     wind.m_DetailPushibMes = UIBuilder::AddText(d, "PushibMes", {0, -150, 800, 70}, "", 28);
+    wind.m_DetailPushibMes->SetAlignment(TextAnchor::UpperLeft);
     wind.m_DetailWazaName1 = UIBuilder::AddText(d, "WazaName1", {-100, -230, 600, 50}, "", 34);
     wind.m_DetailWazaSec1 = UIBuilder::AddText(d, "WazaSec1", {350, -230, 120, 50}, "", 34);
     wind.m_DetailWazaMes1 = UIBuilder::AddText(d, "WazaMes1", {0, -290, 800, 70}, "", 28);

@@ -59,6 +59,7 @@ void WeponDetailView::BuildWidgets(GameObject& root, bool withLevel) {
     }
     m_DetailPushibName = UIBuilder::AddText(root, "PushibName", {0, -170, 800, 60}, "", 36);
     m_DetailPushibMes = UIBuilder::AddText(root, "PushibMes", {0, -250, 800, 100}, "", 30);
+    m_DetailPushibMes->SetAlignment(TextAnchor::UpperLeft);
     m_RenkinHint = UIBuilder::Panel(root, "RenkinHint", {0, -380, 800, 120});
     for (int j = 0; j < 3; ++j) {
         const float x = 200.0f * static_cast<float>(j - 1);

@@ -335,10 +335,12 @@ FirstTutorialManager* FirstTutorialManager::Build(GameObject& parent, RadyManage
     girl->AddComponent<Image>()->SetSpriteKey("tutorial/girl");
     tuto->m_FrontGirl = girl;
     tuto->m_GirlMes = UIBuilder::AddText(*girl, "Mes", {250.0f, -400.0f, 900.0f, 260.0f}, "", 36);
+    tuto->m_GirlMes->SetAlignment(TextAnchor::UpperLeft);
     GameObject* boy = UIBuilder::Panel(*layer, "FrontBoy", {250.0f, -200.0f, 500.0f, 900.0f});
     boy->AddComponent<Image>()->SetSpriteKey("tutorial/boy");
     tuto->m_FrontBoy = boy;
     tuto->m_BoyMes = UIBuilder::AddText(*boy, "Mes", {-250.0f, -400.0f, 900.0f, 260.0f}, "", 36);
+    tuto->m_BoyMes->SetAlignment(TextAnchor::UpperLeft);
     tuto->m_NextEventBtn = &UIBuilder::AddButton(*layer, "NextEventBtn", {400.0f, -780.0f, 200.0f, 100.0f},
                                                  tuto, "BTN_EventStep")
                                 ->GetGameObject();

@@ -42,6 +42,7 @@ PrezentWindowBuilder::Built PrezentWindowBuilder::Build(GameObject& parent, Rady
     p.m_DetailTitle->SetRichText(false);
     p.m_DetailMes = UIBuilder::AddText(detail->GetGameObject(), "Mes", {0.0f, 50.0f, 800.0f, 300.0f}, "", 30);
     p.m_DetailMes->SetRichText(false);
+    p.m_DetailMes->SetAlignment(TextAnchor::UpperLeft);
     UIBuilder::AddButton(detail->GetGameObject(), "GetBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, &p,
                          "BTN_Get");
     HubWindows::CloseButton(*detail, nullptr, "閉じる", 200.0f);

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/FailureShot.h"
 #include "platform/frontend/XvfbDisplay.h"
 
 namespace dg {
@@ -59,13 +60,7 @@ protected:
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
     }
     void TearDown() override {
-        if (HasFailure() && window) {
-            const std::string path =
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-failure.bmp";
-            if (window->Capture().Save(path)) {
-                std::cerr << "the window as it was: " << std::filesystem::absolute(path) << '\n';
-            }
-        }
+        SaveFailureShot(window.get());
         window.reset();
         app.reset();
         std::filesystem::remove_all(dataDir);

@@ -265,15 +265,51 @@ TEST(TextMesh, OneQuadPerVisibleCharacterAndTagsOnlyHiddenWithRichText) {
     }
 }
 
-TEST(TextMesh, GridStartsTopLeftAndLineBreakMovesDownOneSize) {
+TEST(TextMesh, GridLinesSitInTheRectangleAsTheAlignmentSays) {
+    // "a b" and "c" in squares of 20 inside 400x100: the first line is 60 wide, the second 20, the block
+    // 40 high. The positions are each square's bottom-left corner (centre of the rectangle at 0,0, y up).
+    struct Case {
+        TextAnchor alignment;
+        Vec3 a, b, c;
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, {-200, 30, 0}, {-160, 30, 0}, {-200, 10, 0}},
+        {TextAnchor::MiddleCenter, {-30, 0, 0}, {10, 0, 0}, {-10, -20, 0}},
+        {TextAnchor::LowerRight, {140, -30, 0}, {180, -30, 0}, {180, -50, 0}},
+        {TextAnchor::MiddleLeft, {-200, 0, 0}, {-160, 0, 0}, {-200, -20, 0}},
+        {TextAnchor::UpperRight, {140, 30, 0}, {180, 30, 0}, {180, 10, 0}},
+    };
     Engine engine;
     auto* text = UIBuilder::AddText(*UIBuilder::Canvas(engine), "Label", {0, 0, 400, 100}, "a b\nc", 20);
+    EXPECT_EQ(text->Alignment(), TextAnchor::MiddleCenter) << "centred unless a builder says otherwise";
+    for (const Case& c : cases) {
+        text->SetAlignment(c.alignment);
+        text->Rebuild();
+        const auto& vs = text->Vertices();
+        ASSERT_EQ(vs.size(), 18u);
+        EXPECT_EQ(vs[0].position, c.a) << static_cast<int>(c.alignment) << " 'a'";
+        EXPECT_EQ(vs[6].position, c.b) << static_cast<int>(c.alignment) << " 'b' after the space's square";
+        EXPECT_EQ(vs[12].position, c.c) << static_cast<int>(c.alignment) << " 'c' one line down";
+        EXPECT_EQ(vs[2].position.y - vs[0].position.y, 20.0f);
+    }
+}
+
+TEST(TextMesh, GridWrapsAtTheWidthAndSizeTagsMakeLargerSquaresOnTheBaseline) {
+    Engine engine;
+    auto* text =
+        UIBuilder::AddText(*UIBuilder::Canvas(engine), "Label", {0, 0, 60, 100}, "ギルドへようこそ", 20);
+    text->SetAlignment(TextAnchor::UpperLeft);
+    text->Rebuild();
+    ASSERT_EQ(text->Vertices().size(), 8u * 6u);
+    EXPECT_EQ(text->Vertices()[3 * 6].position, (Vec3{-30, 10, 0})) << "the fourth character starts line 2";
+
+    text->SetText("a<size=40>B</size>");
     text->Rebuild();
     const auto& vs = text->Vertices();
-    ASSERT_EQ(vs.size(), 18u);
-    EXPECT_EQ(vs[0].position, (Vec3{-200, 30, 0})) << "'a' bottom-left";
-    EXPECT_EQ(vs[6].position, (Vec3{-160, 30, 0})) << "'b' after the space's cell";
-    EXPECT_EQ(vs[12].position, (Vec3{-200, 10, 0})) << "'c' one line down";
+    ASSERT_EQ(vs.size(), 12u);
+    EXPECT_EQ(vs[0].position, (Vec3{-30, 10, 0})) << "the line is as tall as its largest square";
+    EXPECT_EQ(vs[6].position, (Vec3{-10, 10, 0}));
+    EXPECT_EQ(vs[8].position, (Vec3{30, 50, 0}));
 }
 
 TEST(TextMesh, SettingTheSameStringStillRebuilds) {
