@@ -59,7 +59,7 @@ Vec2 Centre(const SDL_FRect& r) {
 void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
-    for (const DrawList::Item& item : list.Items()) {
+    for (const DrawList::Item& item : OcclusionCull::Visible(list, m_isOpaque, view)) {
         if (item.alpha <= 0.0f || item.kind == DrawList::Kind::Window) {
             continue;
         }
