@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/frontend/FlatQuad.h"
 #include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/TextRenderer.h"
 
@@ -87,7 +88,7 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
                         static_cast<Uint8>(v.color.b * art.b), static_cast<Uint8>(v.color.a * item.alpha)};
                     vertices.push_back({{at.x, at.y}, colour, {0.0f, 0.0f}});
                 }
-                if (!vertices.empty()) {
+                if (!vertices.empty() && !FlatQuad::Fill(m_renderer, vertices)) {
                     SDL_RenderGeometry(&m_renderer, nullptr, vertices.data(),
                                        static_cast<int>(vertices.size()), nullptr, 0);
                 }
