@@ -16,6 +16,8 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/frontend/DesktopWindow.h"
 #include "platform/frontend/XvfbDisplay.h"
+#include "platform/services/DisplaySettings.h"
+#include "platform/services/Services.h"
 
 namespace dg {
 namespace {
@@ -217,6 +219,34 @@ TEST_F(TitleWindowTest, ANewPlayerNamesTheGuildWithMouseAndKeysAndReachesTheHome
     }
     Click("Canvas/PlayBtn");
     ASSERT_TRUE(RunUntil([&] { return Shown("RadyManager"); }, 10.0));
+}
+
+// The image quality at its lowest: the canvas is drawn at half the window's pixels each way and
+// stretched, and the title still reads and answers the mouse where its rectangles say.
+TEST_F(TitleWindowTest, AtHalfTheResolutionTheTitleReadsAndTakesClicksWhereItsRectanglesSay) {
+    EXPECT_NE(window->RendererName(), "");
+    DisplaySettings& display = app->GetServices().Display();
+    display.SetResolutionScale(0.5f);
+    ASSERT_TRUE(
+        RunUntil([&] { return Shown("Canvas/GildSettingWind") && !Shown("Canvas/LoadCover"); }, 15.0));
+    // The title's settings window applies the stored quality as it starts; the player's choice comes after.
+    display.SetResolutionScale(0.5f);
+    window->Frame(FRAME);
+    EXPECT_EQ(window->DrawnCanvasSize(), (Vec2{270.0f, 480.0f}));
+    EXPECT_GT(ExpectScreenDrawn(), 0);
+
+    Click("Canvas/GildSettingWind/NameField");
+    Type("ab");
+    Key(SDLK_RETURN);
+    Click("Canvas/GildSettingWind/BtnOK");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/PlayBtn") && !Shown("Canvas/GildSettingWind"); }, 5.0));
+    EXPECT_GT(ExpectScreenDrawn(), 0);
+
+    // A change shows on the very next frame: back at full quality the canvas is drawn straight.
+    display.SetResolutionScale(1.0f);
+    window->Frame(FRAME);
+    EXPECT_EQ(window->DrawnCanvasSize(), (Vec2{540.0f, 960.0f}));
+    EXPECT_GT(ExpectScreenDrawn(), 0);
 }
 
 }  // namespace
