@@ -47,21 +47,34 @@ PixelBox Reach(const CanvasView& view, const CanvasRect& r) {
             std::lround(std::ceil(b.x)) + 1, std::lround(std::ceil(b.y)) + 1};
 }
 
-// The pixels whose centres lie inside `r` or on its edge: all that filling `r` may paint.
-PixelBox HeldCentres(const CanvasView& view, const CanvasRect& r) {
-    const Vec2 a = view.ToScreen({r.x, r.y});
-    const Vec2 b = view.ToScreen({r.x + r.width, r.y + r.height});
-    return {std::lround(std::ceil(a.x - 0.5f)), std::lround(std::ceil(a.y - 0.5f)),
-            std::lround(std::floor(b.x - 0.5f)) + 1, std::lround(std::floor(b.y - 0.5f)) + 1};
+// How the renderer fills a rectangle sent as two triangles. With its edges on whole output pixels it
+// takes exactly the pixels inside. Between pixels its rounding is its own: it never goes past the
+// pixels the rectangle touches, and it keeps at least those wholly inside less one at the far edges.
+bool WholePixels(Vec2 a, Vec2 b) {
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-4f; };
+    return whole(a.x) && whole(a.y) && whole(b.x) && whole(b.y);
 }
 
-// The pixels whose centres lie strictly inside `r`: those a filled quad over `r` surely paints.
-PixelBox Centres(const CanvasView& view, const CanvasRect& r) {
+// Every pixel filling `r` may paint.
+PixelBox MayFill(const CanvasView& view, const CanvasRect& r) {
     const Vec2 a = view.ToScreen({r.x, r.y});
     const Vec2 b = view.ToScreen({r.x + r.width, r.y + r.height});
-    // The first pixel whose centre is past a, the last whose centre is short of b.
-    return {std::lround(std::floor(a.x + 0.5f)), std::lround(std::floor(a.y + 0.5f)),
-            std::lround(std::ceil(b.x - 0.5f)), std::lround(std::ceil(b.y - 0.5f))};
+    if (WholePixels(a, b)) {
+        return {std::lround(a.x), std::lround(a.y), std::lround(b.x), std::lround(b.y)};
+    }
+    return {std::lround(std::floor(a.x)), std::lround(std::floor(a.y)), std::lround(std::ceil(b.x)),
+            std::lround(std::ceil(b.y))};
+}
+
+// The pixels filling `r` surely paints.
+PixelBox SurelyFills(const CanvasView& view, const CanvasRect& r) {
+    const Vec2 a = view.ToScreen({r.x, r.y});
+    const Vec2 b = view.ToScreen({r.x + r.width, r.y + r.height});
+    if (WholePixels(a, b)) {
+        return {std::lround(a.x), std::lround(a.y), std::lround(b.x), std::lround(b.y)};
+    }
+    return {std::lround(std::ceil(a.x)), std::lround(std::ceil(a.y)), std::lround(std::floor(b.x)) - 1,
+            std::lround(std::floor(b.y)) - 1};
 }
 
 CanvasRect Union(const CanvasRect& a, const CanvasRect& b) {
@@ -208,19 +221,19 @@ std::vector<std::reference_wrapper<const DrawList::Item>> OcclusionCull::Visible
     std::vector<bool> hidden(items.size(), false);
     for (std::size_t i = items.size(); i-- > 0;) {
         const DrawList::Item& item = items[i];
-        // A flat panel is only its triangles, filled by the same rule as the cover's: the pixels whose
-        // centres they hold. Outlines and texts land on whole pixels by rounding, either way.
+        // A flat panel is only its triangles, filled by the same rule as the cover's. Outlines and texts
+        // land on whole pixels by rounding, either way.
         const CanvasRect bounds = Bounds(item, view.scale);
         const bool flat = IsImage(item) && static_cast<const Image*>(item.widget)->SpriteKey().empty();
         const PixelBox drawn =
-            (flat ? HeldCentres(view, bounds) : Reach(view, bounds)).Intersect(ClipPixels(view, item.clip));
+            (flat ? MayFill(view, bounds) : Reach(view, bounds)).Intersect(ClipPixels(view, item.clip));
         if (!drawn.Empty()) {
             hidden[i] =
                 std::any_of(covers.begin(), covers.end(), [&](const PixelBox& c) { return drawn.Inside(c); });
         }
         if (!hidden[i]) {
             if (const CanvasRect c = Covered(item, isOpaque); !Empty(c)) {
-                if (const PixelBox box = Centres(view, c).Intersect(ClipPixels(view, item.clip));
+                if (const PixelBox box = SurelyFills(view, c).Intersect(ClipPixels(view, item.clip));
                     !box.Empty()) {
                     covers.push_back(box);
                 }

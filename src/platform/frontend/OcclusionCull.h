@@ -23,8 +23,8 @@ public:
     [[nodiscard]] static bool FlatPanelsOnly(std::string_view spriteKey) { return spriteKey.empty(); }
 
     // The items of `list` in drawing order, less those hidden under a later occluder, drawn through
-    // `view`. An item counts as hidden when every output pixel its bounds overlap, and one more all
-    // round, has its centre inside the occluder (within both clips).
+    // `view`. An item counts as hidden when every output pixel it may paint (those its bounds touch and,
+    // but for a flat panel, one more all round) is one the occluder surely paints (within both clips).
     [[nodiscard]] static std::vector<std::reference_wrapper<const DrawList::Item>> Visible(
         const DrawList& list, const IsOpaque& isOpaque, const CanvasView& view);
 
