@@ -26,8 +26,13 @@ bool CanvasTarget::Ensure(int width, int height) {
     }
     m_textureWidth = width;
     m_textureHeight = height;
-    // Smooth when stretched; the canvas underneath is opaque, so it is copied, not blended.
-    SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
+    // Smooth when stretched by a graphics card, for which it is free; a processor drawing alone takes
+    // the nearest pixel, as filtering the whole window would cost it more than the lower scale saves.
+    // The canvas underneath is opaque, so it is copied, not blended.
+    SDL_RendererInfo info{};
+    const bool accelerated =
+        SDL_GetRendererInfo(&m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    SDL_SetTextureScaleMode(m_texture, accelerated ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
     return true;
 }

@@ -90,8 +90,10 @@ TEST(CanvasPainterTest, SkippingWhatIsPaintedOverChangesNoPixel) {
     Engine engine;
     BuildScreen(engine);
     const DrawList list = DrawList::Build(engine);
-    // Whole, half, and an odd size whose letterbox and scale fall between pixels.
-    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{918, 1632}, std::pair{377, 701}}) {
+    // Whole, half, the image quality 0.85 of it, and an odd size whose letterbox and scale fall between
+    // pixels.
+    for (const auto& [w, h] :
+         {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{918, 1632}, std::pair{377, 701}}) {
         const std::size_t painted =
             OcclusionCull::Visible(list, OcclusionCull::FlatPanelsOnly, CanvasView::Fit(w, h)).size();
         EXPECT_LE(painted, list.Items().size() - 20)
