@@ -296,8 +296,9 @@ void BuildList(benchmark::State& state) {
 }
 
 // `warm`: the texts laid out by an earlier frame; otherwise every frame starts with an empty cache.
+// `cull`: what opaque panels paint over skipped; `scale`: the image quality's resolution scale.
 template <class Scene>
-void PaintList(benchmark::State& state, bool warm) {
+void PaintList(benchmark::State& state, bool warm, bool cull = true, float scale = 1.0f) {
     Scene scene;
     const int height = static_cast<int>(state.range(0));
     Offscreen out(height * 9 / 16, height);
@@ -306,18 +307,25 @@ void PaintList(benchmark::State& state, bool warm) {
                                       : "the screen did not come up");
         return;
     }
+    out.Cull(cull);
     const DrawList list = DrawList::Build(scene.GetEngine());
-    out.Paint(list);
+    out.Paint(list, scale);
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
             out.Reopen();
             state.ResumeTiming();
         }
-        out.Paint(list);
+        out.Paint(list, scale);
         benchmark::DoNotOptimize(out.Pixel());
     }
+    const std::size_t painted = cull ? OcclusionCull::Visible(list, OcclusionCull::FlatPanelsOnly,
+                                                              out.View().AtResolution(scale).view)
+                                           .size()
+                                     : list.Items().size();
     state.counters["items"] = static_cast<double>(list.Items().size());
+    state.counters["painted"] = static_cast<double>(painted);
+    state.counters["pixels"] = static_cast<double>(out.Target().Width()) * out.Target().Height();
 }
 
 void BM_HomeCharBoxBuild(benchmark::State& state) {
@@ -325,30 +333,7 @@ void BM_HomeCharBoxBuild(benchmark::State& state) {
 }
 // The home's warm frame at output height range(0), culling range(1), resolution scale range(2) %.
 void BM_HomeCharBoxPaint(benchmark::State& state) {
-    HomeWithBox scene;
-    const int height = static_cast<int>(state.range(0));
-    Offscreen out(height * 9 / 16, height);
-    if (!scene.Ok() || !out.Ok()) {
-        state.SkipWithError(!out.Ok() ? "the offscreen renderer or the font did not open"
-                                      : "the screen did not come up");
-        return;
-    }
-    out.Cull(state.range(1) != 0);
-    const float scale = static_cast<float>(state.range(2)) / 100.0f;
-    const DrawList list = DrawList::Build(scene.GetEngine());
-    out.Paint(list, scale);
-    for (auto _ : state) {
-        out.Paint(list, scale);
-        benchmark::DoNotOptimize(out.Pixel());
-    }
-    const std::size_t painted =
-        state.range(1) != 0
-            ? OcclusionCull::Visible(list, OcclusionCull::FlatPanelsOnly, out.View().AtResolution(scale).view)
-                  .size()
-            : list.Items().size();
-    state.counters["items"] = static_cast<double>(list.Items().size());
-    state.counters["painted"] = static_cast<double>(painted);
-    state.counters["pixels"] = static_cast<double>(out.Target().Width()) * out.Target().Height();
+    PaintList<HomeWithBox>(state, true, state.range(1) != 0, static_cast<float>(state.range(2)) / 100.0f);
 }
 void BM_HomeCharBoxPaintCold(benchmark::State& state) {
     PaintList<HomeWithBox>(state, false);

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+
+#include "platform/frontend/QuadBox.h"
 
 namespace dg {
 namespace {
@@ -23,46 +26,21 @@ bool FlatQuad::Fill(SDL_Renderer& renderer, const std::vector<SDL_Vertex>& verti
     if (vertices.size() != 6 || vertices[0].color.a != 255) {
         return false;
     }
-    float x0 = vertices[0].position.x;
-    float x1 = x0;
-    float y0 = vertices[0].position.y;
-    float y1 = y0;
-    for (const SDL_Vertex& v : vertices) {
-        if (!SameColour(v.color, vertices[0].color)) {
+    std::array<Vec2, 6> points;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (!SameColour(vertices[i].color, vertices[0].color)) {
             return false;
         }
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
+        points[i] = {vertices[i].position.x, vertices[i].position.y};
     }
-    if (!Whole(x0) || !Whole(x1) || !Whole(y0) || !Whole(y1) || !(x1 > x0) || !(y1 > y0)) {
-        return false;
-    }
-    // Two triangles on the corners that leave out opposite corners cover the rectangle once.
-    int leftOut[2] = {0, 0};
-    for (int t = 0; t < 2; ++t) {
-        int seen = 0;
-        for (int k = 0; k < 3; ++k) {
-            const SDL_FPoint& p = vertices[static_cast<std::size_t>(t * 3 + k)].position;
-            const bool right = p.x == x1;
-            const bool bottom = p.y == y1;
-            if ((!right && p.x != x0) || (!bottom && p.y != y0)) {
-                return false;
-            }
-            seen |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
-        }
-        if (__builtin_popcount(static_cast<unsigned>(seen)) != 3) {
-            return false;
-        }
-        leftOut[t] = __builtin_ctz(static_cast<unsigned>(~seen & 0xf));
-    }
-    if ((leftOut[0] ^ leftOut[1]) != 3) {
+    const std::optional<QuadBox> box = QuadBox::Of(points);
+    if (!box || !Whole(box->minX) || !Whole(box->maxX) || !Whole(box->minY) || !Whole(box->maxY)) {
         return false;
     }
     const SDL_Color& c = vertices[0].color;
-    const SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                     static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    const SDL_Rect r{static_cast<int>(std::lround(box->minX)), static_cast<int>(std::lround(box->minY)),
+                     static_cast<int>(std::lround(box->maxX - box->minX)),
+                     static_cast<int>(std::lround(box->maxY - box->minY))};
     SDL_SetRenderDrawColor(&renderer, c.r, c.g, c.b, c.a);
     // Blending at full alpha leaves the colour itself; a plain fill gets there without the arithmetic.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/frontend/PlaceholderArt.h"
+#include "platform/frontend/QuadBox.h"
 
 namespace dg {
 namespace {
@@ -172,44 +174,19 @@ CanvasRect OcclusionCull::Covered(const DrawList::Item& item, const IsOpaque& is
     if (v.size() != 6 || !isOpaque(image->SpriteKey())) {
         return {};
     }
-    float minX = v[0].position.x;
-    float maxX = minX;
-    float minY = v[0].position.y;
-    float maxY = minY;
-    for (const UIVertex& p : v) {
-        if (p.color.a != 255) {
+    std::array<Vec2, 6> points;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (v[i].color.a != 255) {
             return {};
         }
-        minX = std::min(minX, p.position.x);
-        maxX = std::max(maxX, p.position.x);
-        minY = std::min(minY, p.position.y);
-        maxY = std::max(maxY, p.position.y);
+        points[i] = {v[i].position.x, v[i].position.y};
     }
-    if (!(maxX > minX) || !(maxY > minY)) {
+    const std::optional<QuadBox> box = QuadBox::Of(points);
+    if (!box) {
         return {};
     }
-    // Two triangles on the corners of the box that leave out opposite corners: together the whole box.
-    std::array<int, 2> leftOut{};
-    for (int t = 0; t < 2; ++t) {
-        int seen = 0;
-        for (int k = 0; k < 3; ++k) {
-            const Vec3& p = v[static_cast<std::size_t>(t * 3 + k)].position;
-            const bool right = p.x == maxX;
-            const bool top = p.y == maxY;
-            if ((!right && p.x != minX) || (!top && p.y != minY)) {
-                return {};
-            }
-            seen |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
-        }
-        if (__builtin_popcount(static_cast<unsigned>(seen)) != 3) {
-            return {};
-        }
-        leftOut[static_cast<std::size_t>(t)] = __builtin_ctz(static_cast<unsigned>(~seen & 0xf));
-    }
-    if ((leftOut[0] ^ leftOut[1]) != 3) {
-        return {};
-    }
-    const CanvasRect covered = Placement(item).Of(minX, minY, maxX, maxY).Intersect(item.clip);
+    const CanvasRect covered =
+        Placement(item).Of(box->minX, box->minY, box->maxX, box->maxY).Intersect(item.clip);
     return Empty(covered) ? CanvasRect{} : covered;
 }
 

@@ -131,6 +131,14 @@ protected:
         window->Frame(FRAME);
     }
 
+    // A name typed into the guild's field, accepted with Enter, confirmed with the OK button.
+    void NameTheGuild() {
+        Click("Canvas/GildSettingWind/NameField");
+        Type("ab");
+        Key(SDLK_RETURN);
+        Click("Canvas/GildSettingWind/BtnOK");
+    }
+
     // Every shown text and button of the screen has something drawn inside its rectangle, and every
     // character of the Japanese texts is a glyph of the font; returns how many Japanese texts it saw.
     int ExpectScreenDrawn() {
@@ -197,10 +205,7 @@ TEST_F(TitleWindowTest, ANewPlayerNamesTheGuildWithMouseAndKeysAndReachesTheHome
     ASSERT_TRUE(RunUntil([&] { return !Shown("Canvas/LoadCover"); }, 5.0));
     EXPECT_GT(ExpectScreenDrawn(), 0);
 
-    Click("Canvas/GildSettingWind/NameField");
-    Type("ab");
-    Key(SDLK_RETURN);
-    Click("Canvas/GildSettingWind/BtnOK");
+    NameTheGuild();
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/PlayBtn") && !Shown("Canvas/GildSettingWind"); }, 5.0));
     EXPECT_GT(ExpectScreenDrawn(), 0);
 
@@ -235,10 +240,7 @@ TEST_F(TitleWindowTest, AtHalfTheResolutionTheTitleReadsAndTakesClicksWhereItsRe
     EXPECT_EQ(window->DrawnCanvasSize(), (Vec2{270.0f, 480.0f}));
     EXPECT_GT(ExpectScreenDrawn(), 0);
 
-    Click("Canvas/GildSettingWind/NameField");
-    Type("ab");
-    Key(SDLK_RETURN);
-    Click("Canvas/GildSettingWind/BtnOK");
+    NameTheGuild();
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/PlayBtn") && !Shown("Canvas/GildSettingWind"); }, 5.0));
     EXPECT_GT(ExpectScreenDrawn(), 0);
 
