@@ -5,6 +5,10 @@
 // with a fresh text cache, as the frame that opens the screen does. Painting goes into a software
 // renderer on an offscreen surface of the output size given (a window of 540x960 and the full
 // 1080x1920 canvas), so no display is needed; the figures are wall-clock time.
+//
+// The home's warm frame is measured side by side with and without skipping what opaque panels paint
+// over (cull 1 / 0) and at the image quality's resolution scale 1.0 and 0.5 (scale% 100 / 50), as the
+// window draws it: through the same render target, stretched onto the output.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -34,8 +38,10 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/CanvasPainter.h"
+#include "platform/frontend/CanvasTarget.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/OcclusionCull.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
@@ -52,8 +58,9 @@ using CommonLib::Common;
 constexpr int BOX_SIZE = 1000;
 constexpr double FRAME = 1.0 / 60.0;
 
-// An offscreen software renderer with the window's text cache and painter; Paint() is the window's own
-// frame: clear, the letterboxed canvas, the draw list, the end of the text cache's frame.
+// An offscreen software renderer with the window's text cache, painter and canvas target; Paint() is
+// the window's own frame: clear, the letterboxed canvas, the draw list, the stretch onto the output,
+// the end of the text cache's frame.
 class Offscreen {
 public:
     Offscreen(int width, int height) {
@@ -68,6 +75,7 @@ public:
         }
     }
     ~Offscreen() {
+        m_target.reset();
         m_painter.reset();
         m_texts.reset();
         if (m_renderer != nullptr) {
@@ -91,22 +99,29 @@ public:
         std::string error;
         if (m_texts->Open(DG_FONT_FILE, error)) {
             m_painter = std::make_unique<CanvasPainter>(*m_renderer, *m_texts);
+            m_target = std::make_unique<CanvasTarget>(*m_renderer);
+            Cull(m_cull);
         } else {
             m_texts.reset();
         }
     }
-    void Paint(const DrawList& list) {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_RenderClear(m_renderer);
-        const SDL_FRect canvas{m_view.offsetX, m_view.offsetY, DrawList::CANVAS_WIDTH * m_view.scale,
-                               DrawList::CANVAS_HEIGHT * m_view.scale};
-        constexpr std::uint32_t bg = DesktopWindow::BACKGROUND;
-        SDL_SetRenderDrawColor(m_renderer, (bg >> 16) & 0xffu, (bg >> 8) & 0xffu, bg & 0xffu, 255);
-        SDL_RenderFillRectF(m_renderer, &canvas);
-        m_painter->Paint(list, m_view);
+    // Whether what opaque panels paint over is skipped (the window's way) or painted all the same.
+    void Cull(bool on) {
+        m_cull = on;
+        if (m_painter != nullptr) {
+            m_painter->SetOpaqueArt(on ? OcclusionCull::IsOpaque(OcclusionCull::FlatPanelsOnly)
+                                       : OcclusionCull::IsOpaque([](std::string_view) { return false; }));
+        }
+    }
+    void Paint(const DrawList& list, float resolutionScale = 1.0f) {
+        const CanvasView view =
+            m_target->Begin(m_view, resolutionScale, DesktopWindow::BACKGROUND & 0xffffffu);
+        m_painter->Paint(list, view);
+        m_target->End();
         m_texts->EndFrame();
     }
+    [[nodiscard]] const CanvasTarget& Target() const { return *m_target; }
+    [[nodiscard]] const CanvasView& View() const { return m_view; }
     // One pixel of the canvas, so the drawing is used.
     [[nodiscard]] std::uint32_t Pixel() const {
         return static_cast<const std::uint32_t*>(m_surface->pixels)[m_surface->w / 2];
@@ -118,7 +133,9 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<CanvasPainter> m_painter;
+    std::unique_ptr<CanvasTarget> m_target;
     CanvasView m_view;
+    bool m_cull = true;
 };
 
 // The home after its start-up, with the character box opened on a full roster.
@@ -143,6 +160,19 @@ public:
         for (int i = 0; i < 60 && loop != nullptr && loop->ActiveSelf(); ++i) {
             Frame();
         }
+        // The cover lifts once the day check is through; the news and the full-box warning the start-up
+        // put over the hub are closed as a player closes them before turning to the box.
+        for (int i = 0; i < 600 && Shown("Canvas/LoadCover"); ++i) {
+            Frame();
+        }
+        for (const char* path :
+             {"Canvas/HomeWindows/InformationWind", "Canvas/HomeWindows/CharBoxFullWind"}) {
+            GameObject* o = m_engine.Find(path);
+            if (UIWindow* w = o != nullptr ? o->GetComponent<UIWindow>() : nullptr;
+                w != nullptr && w->IsOn()) {
+                w->TurnOff();
+            }
+        }
         GameObject* wind = m_engine.Find("Canvas/Windows/CharListWind");
         m_box = wind != nullptr ? wind->GetComponent<CharcterListWindow>() : nullptr;
         UIWindow* window = wind != nullptr ? wind->GetComponent<UIWindow>() : nullptr;
@@ -164,11 +194,16 @@ public:
 
     [[nodiscard]] bool Ok() const {
         return m_box != nullptr && m_box->PUB_GetBoxNum() == BOX_SIZE &&
-               m_box->GetGameObject().ActiveInHierarchy();
+               m_box->GetGameObject().ActiveInHierarchy() && !Shown("Canvas/LoadCover") &&
+               !Shown("Canvas/HomeWindows/InformationWind") && !Shown("Canvas/HomeWindows/CharBoxFullWind");
     }
     [[nodiscard]] const Engine& GetEngine() const { return m_engine; }
 
 private:
+    [[nodiscard]] bool Shown(const char* path) const {
+        const GameObject* o = m_engine.Find(path);
+        return o != nullptr && o->ActiveInHierarchy();
+    }
     void Frame() {
         m_platform->BeforeFrame();
         m_engine.Step(FRAME);
@@ -261,8 +296,9 @@ void BuildList(benchmark::State& state) {
 }
 
 // `warm`: the texts laid out by an earlier frame; otherwise every frame starts with an empty cache.
+// `cull`: what opaque panels paint over skipped; `scale`: the image quality's resolution scale.
 template <class Scene>
-void PaintList(benchmark::State& state, bool warm) {
+void PaintList(benchmark::State& state, bool warm, bool cull = true, float scale = 1.0f) {
     Scene scene;
     const int height = static_cast<int>(state.range(0));
     Offscreen out(height * 9 / 16, height);
@@ -271,25 +307,33 @@ void PaintList(benchmark::State& state, bool warm) {
                                       : "the screen did not come up");
         return;
     }
+    out.Cull(cull);
     const DrawList list = DrawList::Build(scene.GetEngine());
-    out.Paint(list);
+    out.Paint(list, scale);
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
             out.Reopen();
             state.ResumeTiming();
         }
-        out.Paint(list);
+        out.Paint(list, scale);
         benchmark::DoNotOptimize(out.Pixel());
     }
+    const std::size_t painted = cull ? OcclusionCull::Visible(list, OcclusionCull::FlatPanelsOnly,
+                                                              out.View().AtResolution(scale).view)
+                                           .size()
+                                     : list.Items().size();
     state.counters["items"] = static_cast<double>(list.Items().size());
+    state.counters["painted"] = static_cast<double>(painted);
+    state.counters["pixels"] = static_cast<double>(out.Target().Width()) * out.Target().Height();
 }
 
 void BM_HomeCharBoxBuild(benchmark::State& state) {
     BuildList<HomeWithBox>(state);
 }
+// The home's warm frame at output height range(0), culling range(1), resolution scale range(2) %.
 void BM_HomeCharBoxPaint(benchmark::State& state) {
-    PaintList<HomeWithBox>(state, true);
+    PaintList<HomeWithBox>(state, true, state.range(1) != 0, static_cast<float>(state.range(2)) / 100.0f);
 }
 void BM_HomeCharBoxPaintCold(benchmark::State& state) {
     PaintList<HomeWithBox>(state, false);
@@ -312,7 +356,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_HomeCharBoxBuild)->Apply(Repeat);
-BENCHMARK(BM_HomeCharBoxPaint)->Apply(Sizes);
+BENCHMARK(BM_HomeCharBoxPaint)
+    ->ArgNames({"height", "cull", "scale%"})
+    ->ArgsProduct({{960, 1920}, {0, 1}, {100, 50}})
+    ->Apply(Repeat);
 BENCHMARK(BM_HomeCharBoxPaintCold)->Apply(Sizes);
 BENCHMARK(BM_BattleWaveBuild)->Apply(Repeat);
 BENCHMARK(BM_BattleWavePaint)->Apply(Sizes);

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/frontend/ArtLibrary.h"
+#include "platform/frontend/FlatQuad.h"
 #include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/TextRenderer.h"
 
@@ -55,7 +56,7 @@ void DrawLaid(SDL_Renderer& renderer, const TextRenderer::Laid& laid, Vec2 centr
 void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
-    for (const DrawList::Item& item : list.Items()) {
+    for (const DrawList::Item& item : OcclusionCull::Visible(list, m_isOpaque, view)) {
         if (item.alpha <= 0.0f || item.kind == DrawList::Kind::Window) {
             continue;
         }
@@ -119,7 +120,7 @@ void CanvasPainter::PaintImage(const DrawList::Item& item, const CanvasView& vie
         // Texture coordinates grow upwards like the mesh; the texture's rows run from the top.
         vertices.push_back({{at.x, at.y}, colour, {v.uv0.x, 1.0f - v.uv0.y}});
     }
-    if (!vertices.empty()) {
+    if (!vertices.empty() && (art != nullptr || !FlatQuad::Fill(m_renderer, vertices))) {
         SDL_RenderGeometry(&m_renderer, art != nullptr ? art->texture : nullptr, vertices.data(),
                            static_cast<int>(vertices.size()), nullptr, 0);
     }

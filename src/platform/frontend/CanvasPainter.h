@@ -1,9 +1,11 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ui/DrawList.h"
 #include "platform/frontend/CanvasView.h"
+#include "platform/frontend/OcclusionCull.h"
 #include "platform/frontend/TextPainter.h"
 
 struct SDL_Renderer;
@@ -17,7 +19,7 @@ class TextRenderer;
 // Draws a draw list into the window, item after item: images from their own triangle stream (so fills
 // and mesh effects show as the engine built them) with their sprite's art, or its placeholder where
 // there is none, tinted by the graphic's colour and the groups' alpha; texts through the TextPainter;
-// sliders and toggles from their values.
+// sliders and toggles from their values. What a later opaque image paints over is not painted first.
 class CanvasPainter {
 public:
     // Without an art library every sprite is drawn as its placeholder.
@@ -25,6 +27,8 @@ public:
         : m_renderer(renderer), m_texts(texts), m_art(art), m_textPainter(renderer, texts) {}
 
     void Paint(const DrawList& list, const CanvasView& view);
+    // Which sprites' art hides what lies under it (flat panels only until told).
+    void SetOpaqueArt(OcclusionCull::IsOpaque isOpaque) { m_isOpaque = std::move(isOpaque); }
 
 private:
     // Each vertex takes its place in the art from its texture coordinates, so a filled image shows only
@@ -35,6 +39,7 @@ private:
     TextRenderer& m_texts;
     ArtLibrary* m_art;
     TextPainter m_textPainter;
+    OcclusionCull::IsOpaque m_isOpaque = OcclusionCull::FlatPanelsOnly;
 };
 
 }  // namespace dg

@@ -16,12 +16,14 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/CanvasPainter.h"
+#include "platform/frontend/CanvasTarget.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/DesktopLinkOpener.h"
 #include "platform/frontend/SdlAudioDevice.h"
 #include "platform/frontend/SdlClipboard.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowHost.h"
+#include "platform/services/DisplaySettings.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
 
@@ -55,6 +57,7 @@ struct DesktopWindow::State {
     std::unique_ptr<TextRenderer> texts;
     std::unique_ptr<ArtLibrary> art;
     std::unique_ptr<CanvasPainter> painter;
+    std::unique_ptr<CanvasTarget> target;
     SdlClipboard clipboard;
     DesktopLinkOpener links;
     SdlAudioDevice* audio = nullptr;  // the services own it: sources made on it may outlive the window
@@ -217,18 +220,15 @@ struct DesktopWindow::State {
         }
     }
     void Paint() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
-        const CanvasView view = View();
-        const SDL_FRect canvas{view.offsetX, view.offsetY, DrawList::CANVAS_WIDTH * view.scale,
-                               DrawList::CANVAS_HEIGHT * view.scale};
-        SDL_SetRenderDrawColor(renderer, (BACKGROUND >> 16) & 0xffu, (BACKGROUND >> 8) & 0xffu,
-                               BACKGROUND & 0xffu, 255);
-        SDL_RenderFillRectF(renderer, &canvas);
+        const CanvasView fit = View();
+        // The image quality chosen in the settings, read every frame so a change shows on the next.
+        const CanvasView view =
+            target->Begin(fit, host.GetServices().Display().ResolutionScale(), BACKGROUND & 0xffffffu);
         painter->Paint(DrawList::Build(host.GetEngine()), view);
+        target->End();
         if (typing) {
-            PaintKeyboard(view, canvas);
+            PaintKeyboard(fit, {fit.offsetX, fit.offsetY, DrawList::CANVAS_WIDTH * fit.scale,
+                                DrawList::CANVAS_HEIGHT * fit.scale});
         }
         texts->EndFrame();
     }
@@ -263,6 +263,7 @@ DesktopWindow::~DesktopWindow() {
         s.audio->CloseOutput();
         s.host.GetServices().UseAudio(nullptr);
     }
+    s.target.reset();
     s.painter.reset();
     s.art.reset();
     s.texts.reset();
@@ -318,9 +319,12 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
         error = std::string("the window does not open: ") + SDL_GetError();
         return false;
     }
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // The graphics card paced by the display where there is one; the processor otherwise (a virtual
+    // display has only that). Both can draw into the texture a lower image quality needs.
+    s.renderer = SDL_CreateRenderer(
+        s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (s.renderer == nullptr) {
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (s.renderer == nullptr) {
         error = std::string("nothing can draw into the window: ") + SDL_GetError();
@@ -332,6 +336,7 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
     }
     s.art = std::make_unique<ArtLibrary>(*s.renderer, ArtLibrary::DefaultFolder());
     s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts, s.art.get());
+    s.target = std::make_unique<CanvasTarget>(*s.renderer);
     SDL_StopTextInput();
     s.host.GetServices().UseClipboard(&s.clipboard);
     s.host.GetServices().UseLinks(&s.links);
@@ -417,6 +422,23 @@ Vec2 DesktopWindow::CanvasToWindow(Vec2 canvasPixels) const {
     SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
     return {output.x * static_cast<float>(ww) / static_cast<float>(std::max(1, ow)),
             output.y * static_cast<float>(wh) / static_cast<float>(std::max(1, oh))};
+}
+
+std::string DesktopWindow::RendererName() const {
+    SDL_RendererInfo info{};
+    if (m_state->renderer == nullptr || SDL_GetRendererInfo(m_state->renderer, &info) != 0) {
+        return {};
+    }
+    std::string name = info.name != nullptr ? info.name : "";
+    name += (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? " (accelerated" : " (software";
+    name += (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync)" : ")";
+    return name;
+}
+
+Vec2 DesktopWindow::DrawnCanvasSize() const {
+    const CanvasTarget* target = m_state->target.get();
+    return target != nullptr ? Vec2{static_cast<float>(target->Width()), static_cast<float>(target->Height())}
+                             : Vec2{};
 }
 
 std::uint32_t DesktopWindow::WindowId() const {

@@ -17,7 +17,8 @@ class WindowHost;
 // the scroll view under the pointer; Escape and the mouse's back button are the back key; losing focus
 // or being minimised pauses the application and coming back resumes it; typing goes to the open
 // on-screen keyboard (Enter accepts, Escape cancels); the clipboard and links are the desktop's.
-// Closing the window ends the game.
+// Closing the window ends the game. The canvas is drawn at the resolution scale the settings' image
+// quality asks for and stretched to the window.
 class DesktopWindow {
 public:
     // The canvas read back as pixels, 0xAARRGGBB, row after row from the top.
@@ -56,6 +57,12 @@ public:
     // Where a canvas point is on the window (what a mouse event there carries), and back.
     [[nodiscard]] Vec2 CanvasToWindow(Vec2 canvasPixels) const;
     [[nodiscard]] std::uint32_t WindowId() const;
+    // What draws into the window: the renderer's name, and whether it is accelerated and paced by the
+    // display ("opengl (accelerated, vsync)", "software (software)").
+    [[nodiscard]] std::string RendererName() const;
+    // The pixels the canvas was last drawn at, before stretching onto the window: the letterboxed
+    // canvas times the image quality's resolution scale.
+    [[nodiscard]] Vec2 DrawnCanvasSize() const;
     // Whether the window's font has a glyph for the code point.
     [[nodiscard]] bool FontHasGlyph(std::uint32_t codePoint) const;
 

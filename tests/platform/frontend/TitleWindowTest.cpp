@@ -17,6 +17,8 @@
 #include "platform/frontend/DesktopWindow.h"
 #include "platform/frontend/FailureShot.h"
 #include "platform/frontend/XvfbDisplay.h"
+#include "platform/services/DisplaySettings.h"
+#include "platform/services/Services.h"
 
 namespace dg {
 namespace {
@@ -124,6 +126,14 @@ protected:
         window->Frame(FRAME);
     }
 
+    // A name typed into the guild's field, accepted with Enter, confirmed with the OK button.
+    void NameTheGuild() {
+        Click("Canvas/GildSettingWind/NameField");
+        Type("ab");
+        Key(SDLK_RETURN);
+        Click("Canvas/GildSettingWind/BtnOK");
+    }
+
     // Every shown text and button of the screen has something drawn inside its rectangle, and every
     // character of the Japanese texts is a glyph of the font; returns how many Japanese texts it saw.
     int ExpectScreenDrawn() {
@@ -190,10 +200,7 @@ TEST_F(TitleWindowTest, ANewPlayerNamesTheGuildWithMouseAndKeysAndReachesTheHome
     ASSERT_TRUE(RunUntil([&] { return !Shown("Canvas/LoadCover"); }, 5.0));
     EXPECT_GT(ExpectScreenDrawn(), 0);
 
-    Click("Canvas/GildSettingWind/NameField");
-    Type("ab");
-    Key(SDLK_RETURN);
-    Click("Canvas/GildSettingWind/BtnOK");
+    NameTheGuild();
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/PlayBtn") && !Shown("Canvas/GildSettingWind"); }, 5.0));
     EXPECT_GT(ExpectScreenDrawn(), 0);
 
@@ -212,6 +219,31 @@ TEST_F(TitleWindowTest, ANewPlayerNamesTheGuildWithMouseAndKeysAndReachesTheHome
     }
     Click("Canvas/PlayBtn");
     ASSERT_TRUE(RunUntil([&] { return Shown("RadyManager"); }, 10.0));
+}
+
+// The image quality at its lowest: the canvas is drawn at half the window's pixels each way and
+// stretched, and the title still reads and answers the mouse where its rectangles say.
+TEST_F(TitleWindowTest, AtHalfTheResolutionTheTitleReadsAndTakesClicksWhereItsRectanglesSay) {
+    EXPECT_NE(window->RendererName(), "");
+    DisplaySettings& display = app->GetServices().Display();
+    display.SetResolutionScale(0.5f);
+    ASSERT_TRUE(
+        RunUntil([&] { return Shown("Canvas/GildSettingWind") && !Shown("Canvas/LoadCover"); }, 15.0));
+    // The title's settings window applies the stored quality as it starts; the player's choice comes after.
+    display.SetResolutionScale(0.5f);
+    window->Frame(FRAME);
+    EXPECT_EQ(window->DrawnCanvasSize(), (Vec2{270.0f, 480.0f}));
+    EXPECT_GT(ExpectScreenDrawn(), 0);
+
+    NameTheGuild();
+    ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/PlayBtn") && !Shown("Canvas/GildSettingWind"); }, 5.0));
+    EXPECT_GT(ExpectScreenDrawn(), 0);
+
+    // A change shows on the very next frame: back at full quality the canvas is drawn straight.
+    display.SetResolutionScale(1.0f);
+    window->Frame(FRAME);
+    EXPECT_EQ(window->DrawnCanvasSize(), (Vec2{540.0f, 960.0f}));
+    EXPECT_GT(ExpectScreenDrawn(), 0);
 }
 
 }  // namespace
