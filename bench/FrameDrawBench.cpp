@@ -1,6 +1,7 @@
 // The CPU cost of drawing one frame of the desktop window, in two heavy screens: the home with the
 // character box open holding 1,000 characters, and a battle with the whole party facing a full wave
-// (only the canvas is drawn there today). Each screen is measured three ways: building the draw list;
+// (the world through the battle's camera, then the canvas over it). Each screen is measured three ways:
+// building the draw list (in the battle also the world's, on its own);
 // painting it with the texts already laid out, as every frame after the first does; and painting it
 // with a fresh text cache, as the frame that opens the screen does. Painting goes into a software
 // renderer on an offscreen surface of the output size given (a window of 540x960 and the full
@@ -31,12 +32,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
+#include "platform/engine/render/WorldDrawList.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/CanvasPainter.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/DesktopWindow.h"
 #include "platform/frontend/TextRenderer.h"
+#include "platform/frontend/WorldPainter.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/DateTime.h"
@@ -52,8 +55,9 @@ using CommonLib::Common;
 constexpr int BOX_SIZE = 1000;
 constexpr double FRAME = 1.0 / 60.0;
 
-// An offscreen software renderer with the window's text cache and painter; Paint() is the window's own
-// frame: clear, the letterboxed canvas, the draw list, the end of the text cache's frame.
+// An offscreen software renderer with the window's text cache and painters; Paint() is the window's own
+// frame: clear, the letterboxed canvas, the world (where the scene has a camera), the draw list, the end
+// of the text cache's frame.
 class Offscreen {
 public:
     Offscreen(int width, int height) {
@@ -68,6 +72,7 @@ public:
         }
     }
     ~Offscreen() {
+        m_world.reset();
         m_painter.reset();
         m_texts.reset();
         if (m_renderer != nullptr) {
@@ -86,16 +91,18 @@ public:
     [[nodiscard]] bool Ok() const { return m_painter != nullptr; }
     // A fresh text cache: nothing laid out yet.
     void Reopen() {
+        m_world.reset();
         m_painter.reset();
         m_texts = std::make_unique<TextRenderer>(*m_renderer);
         std::string error;
         if (m_texts->Open(DG_FONT_FILE, error)) {
             m_painter = std::make_unique<CanvasPainter>(*m_renderer, *m_texts);
+            m_world = std::make_unique<WorldPainter>(*m_renderer, *m_texts);
         } else {
             m_texts.reset();
         }
     }
-    void Paint(const DrawList& list) {
+    void Paint(const Engine& engine, const DrawList& list) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_RenderClear(m_renderer);
@@ -104,6 +111,7 @@ public:
         constexpr std::uint32_t bg = DesktopWindow::BACKGROUND;
         SDL_SetRenderDrawColor(m_renderer, (bg >> 16) & 0xffu, (bg >> 8) & 0xffu, bg & 0xffu, 255);
         SDL_RenderFillRectF(m_renderer, &canvas);
+        m_world->Paint(engine, m_view);
         m_painter->Paint(list, m_view);
         m_texts->EndFrame();
     }
@@ -118,6 +126,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<CanvasPainter> m_painter;
+    std::unique_ptr<WorldPainter> m_world;
     CanvasView m_view;
 };
 
@@ -272,14 +281,14 @@ void PaintList(benchmark::State& state, bool warm) {
         return;
     }
     const DrawList list = DrawList::Build(scene.GetEngine());
-    out.Paint(list);
+    out.Paint(scene.GetEngine(), list);
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
             out.Reopen();
             state.ResumeTiming();
         }
-        out.Paint(list);
+        out.Paint(scene.GetEngine(), list);
         benchmark::DoNotOptimize(out.Pixel());
     }
     state.counters["items"] = static_cast<double>(list.Items().size());
@@ -296,6 +305,23 @@ void BM_HomeCharBoxPaintCold(benchmark::State& state) {
 }
 void BM_BattleWaveBuild(benchmark::State& state) {
     BuildList<BattleAtWave>(state);
+}
+// The world's list alone, as the painter builds it each frame for the battle's camera.
+void BM_BattleWaveWorldBuild(benchmark::State& state) {
+    BattleAtWave scene;
+    const Camera* camera = scene.Ok() ? WorldDrawList::ScreenCamera(scene.GetEngine()) : nullptr;
+    if (camera == nullptr) {
+        state.SkipWithError("the battle or its camera did not come up");
+        return;
+    }
+    std::size_t items = 0;
+    for (auto _ : state) {
+        const WorldDrawList list =
+            WorldDrawList::Build(scene.GetEngine(), *camera, DrawList::CANVAS_WIDTH, DrawList::CANVAS_HEIGHT);
+        items = list.Items().size();
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["items"] = static_cast<double>(items);
 }
 void BM_BattleWavePaint(benchmark::State& state) {
     PaintList<BattleAtWave>(state, true);
@@ -315,6 +341,7 @@ BENCHMARK(BM_HomeCharBoxBuild)->Apply(Repeat);
 BENCHMARK(BM_HomeCharBoxPaint)->Apply(Sizes);
 BENCHMARK(BM_HomeCharBoxPaintCold)->Apply(Sizes);
 BENCHMARK(BM_BattleWaveBuild)->Apply(Repeat);
+BENCHMARK(BM_BattleWaveWorldBuild)->Apply(Repeat);
 BENCHMARK(BM_BattleWavePaint)->Apply(Sizes);
 BENCHMARK(BM_BattleWavePaintCold)->Apply(Sizes);
 

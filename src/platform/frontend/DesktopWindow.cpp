@@ -19,6 +19,7 @@
 #include "platform/frontend/SdlClipboard.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowHost.h"
+#include "platform/frontend/WorldPainter.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
 
@@ -51,6 +52,7 @@ struct DesktopWindow::State {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextRenderer> texts;
     std::unique_ptr<CanvasPainter> painter;
+    std::unique_ptr<WorldPainter> world;
     SdlClipboard clipboard;
     DesktopLinkOpener links;
     bool sdlStarted = false;
@@ -221,6 +223,7 @@ struct DesktopWindow::State {
         SDL_SetRenderDrawColor(renderer, (BACKGROUND >> 16) & 0xffu, (BACKGROUND >> 8) & 0xffu,
                                BACKGROUND & 0xffu, 255);
         SDL_RenderFillRectF(renderer, &canvas);
+        world->Paint(host.GetEngine(), view);  // the world under the canvas
         painter->Paint(DrawList::Build(host.GetEngine()), view);
         if (typing) {
             PaintKeyboard(view, canvas);
@@ -255,6 +258,7 @@ DesktopWindow::~DesktopWindow() {
         s.host.GetServices().UseLinks(nullptr);
     }
     s.painter.reset();
+    s.world.reset();
     s.texts.reset();
     if (s.renderer != nullptr) {
         SDL_DestroyRenderer(s.renderer);
@@ -321,6 +325,7 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
         return false;
     }
     s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts);
+    s.world = std::make_unique<WorldPainter>(*s.renderer, *s.texts);
     SDL_StopTextInput();
     s.host.GetServices().UseClipboard(&s.clipboard);
     s.host.GetServices().UseLinks(&s.links);
