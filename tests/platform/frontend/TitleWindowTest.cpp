@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/WindowTestSupport.h"
 #include "platform/frontend/XvfbDisplay.h"
 
 namespace dg {
@@ -59,26 +60,14 @@ protected:
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
     }
     void TearDown() override {
-        if (HasFailure() && window) {
-            const std::string path =
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-failure.bmp";
-            if (window->Capture().Save(path)) {
-                std::cerr << "the window as it was: " << std::filesystem::absolute(path) << '\n';
-            }
-        }
+        SaveShotOnFailure(window.get());
         window.reset();
         app.reset();
         std::filesystem::remove_all(dataDir);
     }
 
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0.0; t < seconds; t += FRAME) {
-            if (done()) {
-                return true;
-            }
-            window->Frame(FRAME);
-        }
-        return done();
+        return RunFrames(*window, done, seconds);
     }
     bool Shown(const std::string& path) {
         const GameObject* o = app->GetEngine().Find(path);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,13 +12,12 @@
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/frontend/DesktopWindow.h"
 #include "platform/frontend/WindowHost.h"
+#include "platform/frontend/WindowTestSupport.h"
 #include "platform/frontend/XvfbDisplay.h"
 #include "platform/services/Services.h"
 
 namespace dg::test {
 namespace {
-
-constexpr double FRAME = 1.0 / 60.0;
 
 std::uint32_t Rgb(std::uint32_t argb) {
     return argb & 0xffffffu;
@@ -40,13 +38,7 @@ protected:
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
     }
     void TearDown() override {
-        if (HasFailure() && window) {
-            const std::string path =
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-failure.bmp";
-            if (window->Capture().Save(path)) {
-                std::cerr << "the window as it was: " << std::filesystem::absolute(path) << '\n';
-            }
-        }
+        SaveShotOnFailure(window.get());
         window.reset();
         if (display.Ok()) {
             BattleSceneFixture::TearDown();
@@ -63,13 +55,7 @@ protected:
     bool QuitRequested() override { return false; }
 
     bool Frames(const std::function<bool()>& done, double seconds) {
-        for (double t = 0.0; t < seconds; t += FRAME) {
-            if (done()) {
-                return true;
-            }
-            window->Frame(FRAME);
-        }
-        return done();
+        return RunFrames(*window, done, seconds);
     }
     WorldDrawList Seen() {
         return WorldDrawList::Build(engine, *WorldDrawList::ScreenCamera(engine), DrawList::CANVAS_WIDTH,
