@@ -115,6 +115,12 @@ public:
         m_painter->Paint(list, m_view);
         m_texts->EndFrame();
     }
+    // The world alone, over the letterboxed canvas.
+    void PaintWorld(const Engine& engine) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        m_world->Paint(engine, m_view);
+    }
     // One pixel of the canvas, so the drawing is used.
     [[nodiscard]] std::uint32_t Pixel() const {
         return static_cast<const std::uint32_t*>(m_surface->pixels)[m_surface->w / 2];
@@ -323,6 +329,20 @@ void BM_BattleWaveWorldBuild(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(items);
 }
+// The world's share of the battle frame's paint.
+void BM_BattleWaveWorldPaint(benchmark::State& state) {
+    BattleAtWave scene;
+    const int height = static_cast<int>(state.range(0));
+    Offscreen out(height * 9 / 16, height);
+    if (!scene.Ok() || !out.Ok()) {
+        state.SkipWithError("the battle or the offscreen renderer did not come up");
+        return;
+    }
+    for (auto _ : state) {
+        out.PaintWorld(scene.GetEngine());
+        benchmark::DoNotOptimize(out.Pixel());
+    }
+}
 void BM_BattleWavePaint(benchmark::State& state) {
     PaintList<BattleAtWave>(state, true);
 }
@@ -342,6 +362,7 @@ BENCHMARK(BM_HomeCharBoxPaint)->Apply(Sizes);
 BENCHMARK(BM_HomeCharBoxPaintCold)->Apply(Sizes);
 BENCHMARK(BM_BattleWaveBuild)->Apply(Repeat);
 BENCHMARK(BM_BattleWaveWorldBuild)->Apply(Repeat);
+BENCHMARK(BM_BattleWaveWorldPaint)->Apply(Sizes);
 BENCHMARK(BM_BattleWavePaint)->Apply(Sizes);
 BENCHMARK(BM_BattleWavePaintCold)->Apply(Sizes);
 

@@ -43,8 +43,9 @@ WorldPainter::~WorldPainter() {
 void WorldPainter::Paint(const Engine& engine, const CanvasView& view) {
     DropDestroyed();
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
+    const WorldDrawList::Cameras cameras = WorldDrawList::FindCameras(engine);
     if (SDL_RenderTargetSupported(&m_renderer) == SDL_TRUE) {
-        for (const Camera* camera : WorldDrawList::TextureCameras(engine)) {
+        for (const Camera* camera : cameras.textures) {
             const auto& texture = camera->TargetTexture();
             SDL_Texture* sdl = TextureOf(texture, true);
             if (sdl == nullptr || SDL_SetRenderTarget(&m_renderer, sdl) != 0) {
@@ -58,7 +59,7 @@ void WorldPainter::Paint(const Engine& engine, const CanvasView& view) {
         }
         SDL_SetRenderTarget(&m_renderer, nullptr);
     }
-    const Camera* screen = WorldDrawList::ScreenCamera(engine);
+    const Camera* screen = cameras.screen;
     if (screen == nullptr) {
         return;
     }
@@ -104,18 +105,21 @@ void WorldPainter::DrawSprite(const WorldDrawList::Item& item, const CanvasView&
     const bool plain = sprite.SpriteKey().empty() || read != nullptr;
     const Color art = plain ? Color::White() : PlaceholderArt::ColourOf(sprite.SpriteKey());
     const SDL_Color colour{Byte(art.r * tint.r), Byte(art.g * tint.g), Byte(art.b * tint.b), Byte(tint.a)};
-    // The reflection is the scene upside down; a mirrored sprite mirrors its texture.
-    float u0 = item.flipX ? 1.0f : 0.0f;
-    float u1 = 1.0f - u0;
-    const bool upsideDown = (read != nullptr) != item.flipY;
-    float v0 = upsideDown ? 1.0f : 0.0f;
-    float v1 = 1.0f - v0;
-    const std::array<SDL_Vertex, 4> quad{
-        SDL_Vertex{at[0], colour, {u0, v0}}, SDL_Vertex{at[1], colour, {u1, v0}},
-        SDL_Vertex{at[2], colour, {u1, v1}}, SDL_Vertex{at[3], colour, {u0, v1}}};
-    const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&m_renderer, read, quad.data(), static_cast<int>(quad.size()), triangles.data(),
-                       static_cast<int>(triangles.size()));
+    if (read == nullptr && std::fmod(item.rotation, 90.0f) == 0.0f) {
+        // An upright flat quad (the sky, the ground, most figures) fills as a rectangle: far cheaper than
+        // two triangles where the renderer draws in software, and an opaque one needs no blending.
+        const float left = std::min({at[0].x, at[1].x, at[2].x, at[3].x});
+        const float top = std::min({at[0].y, at[1].y, at[2].y, at[3].y});
+        const SDL_FRect rect{left, top, std::max({at[0].x, at[1].x, at[2].x, at[3].x}) - left,
+                             std::max({at[0].y, at[1].y, at[2].y, at[3].y}) - top};
+        SDL_SetRenderDrawBlendMode(&m_renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&m_renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(&m_renderer, &rect);
+        SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        // The reflection is the scene upside down; a mirrored sprite mirrors its art.
+        DrawQuad(at, colour, read, item.flipX, item.flipY != (read != nullptr));
+    }
     if (plain) {
         return;
     }
@@ -138,6 +142,20 @@ void WorldPainter::DrawSprite(const WorldDrawList::Item& item, const CanvasView&
             SDL_RenderCopyF(&m_renderer, laid.texture, nullptr, &to);
         }
     }
+}
+
+void WorldPainter::DrawQuad(const std::array<SDL_FPoint, 4>& at, SDL_Color colour, SDL_Texture* texture,
+                            bool mirrorX, bool mirrorY) {
+    const float u0 = mirrorX ? 1.0f : 0.0f;
+    const float u1 = 1.0f - u0;
+    const float v0 = mirrorY ? 1.0f : 0.0f;
+    const float v1 = 1.0f - v0;
+    const std::array<SDL_Vertex, 4> quad{
+        SDL_Vertex{at[0], colour, {u0, v0}}, SDL_Vertex{at[1], colour, {u1, v0}},
+        SDL_Vertex{at[2], colour, {u1, v1}}, SDL_Vertex{at[3], colour, {u0, v1}}};
+    const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(&m_renderer, texture, quad.data(), static_cast<int>(quad.size()), triangles.data(),
+                       static_cast<int>(triangles.size()));
 }
 
 void WorldPainter::DrawText(const WorldDrawList::Item& item, const CanvasView& view) {

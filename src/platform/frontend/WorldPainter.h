@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -9,6 +10,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FPoint;
+struct SDL_Color;
 
 namespace dg {
 
@@ -45,6 +48,10 @@ private:
     // One sprite, as its art or placeholder shows it.
     void DrawSprite(const WorldDrawList::Item& item, const CanvasView& view,
                     const RenderTexture* renderingInto);
+    // Two triangles over the corners; a texture's picture mirrored as asked (a reflection is the scene
+    // upside down; a mirrored sprite mirrors its art).
+    void DrawQuad(const std::array<SDL_FPoint, 4>& at, SDL_Color colour, SDL_Texture* texture, bool mirrorX,
+                  bool mirrorY);
     // A world text, with a dark rim so it reads on any ground.
     void DrawText(const WorldDrawList::Item& item, const CanvasView& view);
     SDL_Texture* TextureOf(const std::shared_ptr<RenderTexture>& texture, bool create);

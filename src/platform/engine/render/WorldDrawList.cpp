@@ -38,17 +38,6 @@ void WalkScene(const Engine& engine, const F& visit) {
     }
 }
 
-template <class F>
-void EachCamera(const Engine& engine, const F& visit) {
-    WalkScene(engine, [&](GameObject& o) {
-        for (const Camera* camera : o.GetComponents<Camera>()) {
-            if (Drawn(*camera)) {
-                visit(*camera);
-            }
-        }
-    });
-}
-
 }  // namespace
 
 std::array<Vec2, 4> WorldDrawList::Item::Corners() const {
@@ -144,24 +133,21 @@ void WorldDrawList::Add(Item item, const CanvasRect& picture) {
     m_items.push_back(item);
 }
 
-const Camera* WorldDrawList::ScreenCamera(const Engine& engine) {
-    const Camera* found = nullptr;
-    EachCamera(engine, [&](const Camera& c) {
-        if (found == nullptr && !c.TargetTexture()) {
-            found = &c;
+WorldDrawList::Cameras WorldDrawList::FindCameras(const Engine& engine) {
+    Cameras found;
+    WalkScene(engine, [&](GameObject& o) {
+        for (const Camera* c : o.GetComponents<Camera>()) {
+            if (!Drawn(*c)) {
+                continue;
+            }
+            if (!c->TargetTexture()) {
+                found.screen = found.screen != nullptr ? found.screen : c;
+            } else if (c->TargetTexture()->IsCreated()) {
+                found.textures.push_back(c);
+            }
         }
     });
     return found;
-}
-
-std::vector<const Camera*> WorldDrawList::TextureCameras(const Engine& engine) {
-    std::vector<const Camera*> cameras;
-    EachCamera(engine, [&](const Camera& c) {
-        if (c.TargetTexture() && c.TargetTexture()->IsCreated()) {
-            cameras.push_back(&c);
-        }
-    });
-    return cameras;
 }
 
 const WorldDrawList::Item* WorldDrawList::Find(const SpriteRenderer* sprite) const {

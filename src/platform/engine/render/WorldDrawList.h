@@ -48,11 +48,22 @@ public:
 
     static WorldDrawList Build(const Engine& engine, const Camera& camera, float pixelWidth,
                                float pixelHeight, const ArtSize& artSize = {});
-    // The camera that draws to the screen: the first enabled camera without a target texture on an object
-    // active in the hierarchy, in the walk's order; null when the scene has none (then no world shows).
-    [[nodiscard]] static const Camera* ScreenCamera(const Engine& engine);
-    // The enabled cameras that render into a texture, in the walk's order.
-    [[nodiscard]] static std::vector<const Camera*> TextureCameras(const Engine& engine);
+    struct Cameras {
+        // The camera that draws to the screen: the first enabled camera without a target texture on an
+        // object active in the hierarchy, in the walk's order; null when the scene has none (then no
+        // world shows).
+        const Camera* screen = nullptr;
+        // The enabled cameras that render into a live texture, in the walk's order.
+        std::vector<const Camera*> textures;
+    };
+    // Both in one walk of the scene, as the painter needs them every frame.
+    [[nodiscard]] static Cameras FindCameras(const Engine& engine);
+    [[nodiscard]] static const Camera* ScreenCamera(const Engine& engine) {
+        return FindCameras(engine).screen;
+    }
+    [[nodiscard]] static std::vector<const Camera*> TextureCameras(const Engine& engine) {
+        return FindCameras(engine).textures;
+    }
 
     [[nodiscard]] const std::vector<Item>& Items() const { return m_items; }
     // The item of `sprite` or `text`, or null when it is not drawn.
