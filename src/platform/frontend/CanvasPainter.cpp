@@ -11,8 +11,8 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/TextRenderer.h"
 
@@ -50,10 +50,6 @@ void DrawLaid(SDL_Renderer& renderer, const TextRenderer::Laid& laid, Vec2 centr
     SDL_RenderCopyF(&renderer, laid.texture, nullptr, &to);
 }
 
-Vec2 Centre(const SDL_FRect& r) {
-    return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
-}
-
 }  // namespace
 
 void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
@@ -70,50 +66,12 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
         const SDL_FRect rect = ScreenRect(view, item.rect);
         switch (item.kind) {
             case DrawList::Kind::Image:
-            case DrawList::Kind::FilledImage: {
-                const auto* image = static_cast<const Image*>(item.widget);
-                const Color art = PlaceholderArt::ColourOf(image->SpriteKey());
-                const Vec2 size = item.object->GetTransform().SizeDelta();
-                const float sx = size.x != 0.0f ? item.rect.width / std::fabs(size.x) : 1.0f;
-                const float sy = size.y != 0.0f ? item.rect.height / std::fabs(size.y) : 1.0f;
-                const Vec2 centre{item.rect.x + item.rect.width / 2.0f,
-                                  item.rect.y + item.rect.height / 2.0f};
-                vertices.clear();
-                for (const UIVertex& v : image->Vertices()) {
-                    const Vec2 at =
-                        view.ToScreen({centre.x + v.position.x * sx, centre.y - v.position.y * sy});
-                    const SDL_Color colour{
-                        static_cast<Uint8>(v.color.r * art.r), static_cast<Uint8>(v.color.g * art.g),
-                        static_cast<Uint8>(v.color.b * art.b), static_cast<Uint8>(v.color.a * item.alpha)};
-                    vertices.push_back({{at.x, at.y}, colour, {0.0f, 0.0f}});
-                }
-                if (!vertices.empty()) {
-                    SDL_RenderGeometry(&m_renderer, nullptr, vertices.data(),
-                                       static_cast<int>(vertices.size()), nullptr, 0);
-                }
-                const Color tint = image->GetColor();
-                if (!image->SpriteKey().empty() && tint.a * item.alpha > 0.05f) {
-                    Outline(m_renderer, rect, {0.85f, 0.85f, 0.9f, 0.6f * item.alpha});
-                    if (rect.w >= 40.0f && rect.h >= 18.0f) {
-                        const int px = static_cast<int>(std::min(rect.h / 3.0f, 24.0f * view.scale * 1.2f));
-                        const auto laid = m_texts.Lay(PlaceholderArt::LabelOf(image->SpriteKey()),
-                                                      std::max(8, px), static_cast<int>(rect.w));
-                        DrawLaid(m_renderer, laid, {rect.x + rect.w / 2.0f, rect.y + rect.h - px * 0.8f},
-                                 {0.9f, 0.9f, 0.9f, 0.5f * item.alpha});
-                    }
-                }
+            case DrawList::Kind::FilledImage:
+                PaintImage(item, view, vertices);
                 break;
-            }
-            case DrawList::Kind::Text: {
-                const auto* text = static_cast<const Text*>(item.widget);
-                const std::string shown = text->RichText() ? text->VisibleText() : text->GetText();
-                const int px = std::max(4, static_cast<int>(std::lround(text->FontSize() * view.scale)));
-                const auto laid = m_texts.Lay(shown, px, static_cast<int>(std::max(rect.w, 1.0f)));
-                Color c = text->GetColor();
-                c.a *= item.alpha;
-                DrawLaid(m_renderer, laid, Centre(rect), c);
+            case DrawList::Kind::Text:
+                m_textPainter.Paint(item, view);
                 break;
-            }
             case DrawList::Kind::Slider: {
                 const auto* slider = static_cast<const Slider*>(item.widget);
                 const SDL_FRect track{rect.x, rect.y + rect.h / 3.0f, rect.w, rect.h / 3.0f};
@@ -139,6 +97,45 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
         }
     }
     SDL_RenderSetClipRect(&m_renderer, nullptr);
+}
+
+void CanvasPainter::PaintImage(const DrawList::Item& item, const CanvasView& view,
+                               std::vector<SDL_Vertex>& vertices) {
+    const auto* image = static_cast<const Image*>(item.widget);
+    const ArtLibrary::Art* art = m_art != nullptr ? m_art->Find(image->SpriteKey()) : nullptr;
+    // Without art the triangles take the placeholder's colour instead of the texture's.
+    const Color flat =
+        art != nullptr ? Color{1.0f, 1.0f, 1.0f, 1.0f} : PlaceholderArt::ColourOf(image->SpriteKey());
+    const Vec2 size = item.object->GetTransform().SizeDelta();
+    const float sx = size.x != 0.0f ? item.rect.width / std::fabs(size.x) : 1.0f;
+    const float sy = size.y != 0.0f ? item.rect.height / std::fabs(size.y) : 1.0f;
+    const Vec2 centre{item.rect.x + item.rect.width / 2.0f, item.rect.y + item.rect.height / 2.0f};
+    vertices.clear();
+    for (const UIVertex& v : image->Vertices()) {
+        const Vec2 at = view.ToScreen({centre.x + v.position.x * sx, centre.y - v.position.y * sy});
+        const SDL_Color colour{static_cast<Uint8>(v.color.r * flat.r), static_cast<Uint8>(v.color.g * flat.g),
+                               static_cast<Uint8>(v.color.b * flat.b),
+                               static_cast<Uint8>(v.color.a * item.alpha)};
+        // Texture coordinates grow upwards like the mesh; the texture's rows run from the top.
+        vertices.push_back({{at.x, at.y}, colour, {v.uv0.x, 1.0f - v.uv0.y}});
+    }
+    if (!vertices.empty()) {
+        SDL_RenderGeometry(&m_renderer, art != nullptr ? art->texture : nullptr, vertices.data(),
+                           static_cast<int>(vertices.size()), nullptr, 0);
+    }
+    if (art != nullptr || image->SpriteKey().empty() || image->GetColor().a * item.alpha <= 0.05f) {
+        return;
+    }
+    // A sprite without art says which it is, so the screen reads anyway.
+    const SDL_FRect rect = ScreenRect(view, item.rect);
+    Outline(m_renderer, rect, {0.85f, 0.85f, 0.9f, 0.6f * item.alpha});
+    if (rect.w >= 40.0f && rect.h >= 18.0f) {
+        const int px = static_cast<int>(std::min(rect.h / 3.0f, 24.0f * view.scale * 1.2f));
+        const auto laid = m_texts.Lay(PlaceholderArt::LabelOf(image->SpriteKey()), std::max(8, px),
+                                      static_cast<int>(rect.w));
+        DrawLaid(m_renderer, laid, {rect.x + rect.w / 2.0f, rect.y + rect.h - px * 0.8f},
+                 {0.9f, 0.9f, 0.9f, 0.5f * item.alpha});
+    }
 }
 
 }  // namespace dg

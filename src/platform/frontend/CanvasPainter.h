@@ -1,27 +1,40 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/engine/ui/DrawList.h"
 #include "platform/frontend/CanvasView.h"
+#include "platform/frontend/TextPainter.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace dg {
 
-class DrawList;
+class ArtLibrary;
 class TextRenderer;
 
 // Draws a draw list into the window, item after item: images from their own triangle stream (so fills
-// and mesh effects show as the engine built them) in the placeholder colour of their sprite, tinted by
-// the graphic's colour and the groups' alpha; texts laid out by the font; sliders and toggles from
-// their values.
+// and mesh effects show as the engine built them) with their sprite's art, or its placeholder where
+// there is none, tinted by the graphic's colour and the groups' alpha; texts through the TextPainter;
+// sliders and toggles from their values.
 class CanvasPainter {
 public:
-    CanvasPainter(SDL_Renderer& renderer, TextRenderer& texts) : m_renderer(renderer), m_texts(texts) {}
+    // Without an art library every sprite is drawn as its placeholder.
+    CanvasPainter(SDL_Renderer& renderer, TextRenderer& texts, ArtLibrary* art = nullptr)
+        : m_renderer(renderer), m_texts(texts), m_art(art), m_textPainter(renderer, texts) {}
 
     void Paint(const DrawList& list, const CanvasView& view);
 
 private:
+    // Each vertex takes its place in the art from its texture coordinates, so a filled image shows only
+    // its filled part of the art.
+    void PaintImage(const DrawList::Item& item, const CanvasView& view, std::vector<SDL_Vertex>& vertices);
+
     SDL_Renderer& m_renderer;
     TextRenderer& m_texts;
+    ArtLibrary* m_art;
+    TextPainter m_textPainter;
 };
 
 }  // namespace dg

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,9 +14,11 @@
 #include "platform/engine/ui/HitTest.h"
 #include "platform/engine/ui/ListView.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/CanvasPainter.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/DesktopLinkOpener.h"
+#include "platform/frontend/SdlAudioDevice.h"
 #include "platform/frontend/SdlClipboard.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowHost.h"
@@ -51,10 +54,12 @@ struct DesktopWindow::State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextRenderer> texts;
+    std::unique_ptr<ArtLibrary> art;
     std::unique_ptr<CanvasPainter> painter;
     std::unique_ptr<WorldPainter> world;
     SdlClipboard clipboard;
     DesktopLinkOpener links;
+    SdlAudioDevice* audio = nullptr;  // the services own it: sources made on it may outlive the window
     bool sdlStarted = false;
     bool ttfStarted = false;
     bool servicesIn = false;
@@ -257,8 +262,13 @@ DesktopWindow::~DesktopWindow() {
         s.host.GetServices().UseClipboard(nullptr);
         s.host.GetServices().UseLinks(nullptr);
     }
+    if (s.audio != nullptr) {
+        s.audio->CloseOutput();
+        s.host.GetServices().UseAudio(nullptr);
+    }
     s.painter.reset();
     s.world.reset();
+    s.art.reset();
     s.texts.reset();
     if (s.renderer != nullptr) {
         SDL_DestroyRenderer(s.renderer);
@@ -324,12 +334,20 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
     if (!s.texts->Open(DG_FONT_FILE, error)) {
         return false;
     }
-    s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts);
-    s.world = std::make_unique<WorldPainter>(*s.renderer, *s.texts);
+    s.art = std::make_unique<ArtLibrary>(*s.renderer, ArtLibrary::DefaultFolder());
+    s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts, s.art.get());
+    s.world = std::make_unique<WorldPainter>(*s.renderer, *s.texts, s.art.get());
     SDL_StopTextInput();
     s.host.GetServices().UseClipboard(&s.clipboard);
     s.host.GetServices().UseLinks(&s.links);
     s.servicesIn = true;
+    auto audio =
+        std::make_unique<SdlAudioDevice>(s.host.GetServices().NullAudio(), SdlAudioDevice::DefaultFolder());
+    if (std::string noSound; !audio->OpenOutput(noSound)) {
+        std::cerr << "dungeon-guild: playing without sound: " << noSound << '\n';
+    }
+    s.audio = audio.get();
+    s.host.GetServices().AdoptAudio(std::move(audio));
     return true;
 }
 

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/ShaderGlobals.h"
 #include "platform/engine/render/WorldText.h"
 #include "platform/engine/ui/SpriteRenderer.h"
+#include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/TextRenderer.h"
 
@@ -55,7 +58,7 @@ void WorldPainter::Paint(const Engine& engine, const CanvasView& view) {
             SDL_RenderClear(&m_renderer);
             const auto w = static_cast<float>(texture->Width());
             const auto h = static_cast<float>(texture->Height());
-            PaintList(WorldDrawList::Build(engine, *camera, w, h), CanvasView{}, texture.get());
+            PaintList(WorldDrawList::Build(engine, *camera, w, h, ArtSizes()), CanvasView{}, texture.get());
         }
         SDL_SetRenderTarget(&m_renderer, nullptr);
     }
@@ -69,8 +72,9 @@ void WorldPainter::Paint(const Engine& engine, const CanvasView& view) {
                           static_cast<int>(std::ceil(DrawList::CANVAS_WIDTH * view.scale)),
                           static_cast<int>(std::ceil(DrawList::CANVAS_HEIGHT * view.scale))};
     SDL_RenderSetClipRect(&m_renderer, &canvas);
-    PaintList(WorldDrawList::Build(engine, *screen, DrawList::CANVAS_WIDTH, DrawList::CANVAS_HEIGHT), view,
-              nullptr);
+    PaintList(
+        WorldDrawList::Build(engine, *screen, DrawList::CANVAS_WIDTH, DrawList::CANVAS_HEIGHT, ArtSizes()),
+        view, nullptr);
     SDL_RenderSetClipRect(&m_renderer, nullptr);
 }
 
@@ -102,9 +106,14 @@ void WorldPainter::DrawSprite(const WorldDrawList::Item& item, const CanvasView&
             read = TextureOf(published, false);
         }
     }
+    const ArtLibrary::Art* art = nullptr;
+    if (read == nullptr && m_art != nullptr && !sprite.SpriteKey().empty()) {
+        art = m_art->Find(sprite.SpriteKey());
+        read = art != nullptr ? art->texture : nullptr;
+    }
     const bool plain = sprite.SpriteKey().empty() || read != nullptr;
-    const Color art = plain ? Color::White() : PlaceholderArt::ColourOf(sprite.SpriteKey());
-    const SDL_Color colour{Byte(art.r * tint.r), Byte(art.g * tint.g), Byte(art.b * tint.b), Byte(tint.a)};
+    const Color base = plain ? Color::White() : PlaceholderArt::ColourOf(sprite.SpriteKey());
+    const SDL_Color colour{Byte(base.r * tint.r), Byte(base.g * tint.g), Byte(base.b * tint.b), Byte(tint.a)};
     if (read == nullptr && std::fmod(item.rotation, 90.0f) == 0.0f) {
         // An upright flat quad (the sky, the ground, most figures) fills as a rectangle: far cheaper than
         // two triangles where the renderer draws in software, and an opaque one needs no blending.
@@ -118,7 +127,8 @@ void WorldPainter::DrawSprite(const WorldDrawList::Item& item, const CanvasView&
         SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
     } else {
         // The reflection is the scene upside down; a mirrored sprite mirrors its art.
-        DrawQuad(at, colour, read, item.flipX, item.flipY != (read != nullptr));
+        const bool reflection = read != nullptr && art == nullptr;
+        DrawQuad(at, colour, read, item.flipX, item.flipY != reflection);
     }
     if (plain) {
         return;
@@ -142,6 +152,20 @@ void WorldPainter::DrawSprite(const WorldDrawList::Item& item, const CanvasView&
             SDL_RenderCopyF(&m_renderer, laid.texture, nullptr, &to);
         }
     }
+}
+
+WorldDrawList::ArtSize WorldPainter::ArtSizes() {
+    if (m_art == nullptr) {
+        return {};
+    }
+    return [art = m_art](std::string_view key) -> std::optional<Vec2> {
+        const ArtLibrary::Art* a = art->Find(key);
+        if (a == nullptr || a->texture == nullptr || a->pixelsPerUnit <= 0.0f) {
+            return std::nullopt;
+        }
+        return Vec2{static_cast<float>(a->width) / a->pixelsPerUnit,
+                    static_cast<float>(a->height) / a->pixelsPerUnit};
+    };
 }
 
 void WorldPainter::DrawQuad(const std::array<SDL_FPoint, 4>& at, SDL_Color colour, SDL_Texture* texture,

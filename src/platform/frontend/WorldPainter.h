@@ -15,20 +15,24 @@ struct SDL_Color;
 
 namespace dg {
 
+class ArtLibrary;
 class Engine;
 class RenderTexture;
 class TextRenderer;
 
 // Draws the world under the canvas: first every camera that renders into a texture paints what it sees
 // into that texture (one window texture per render texture, let go once the game destroys it), then what
-// the screen's camera sees fills the canvas rectangle. Sprites show their placeholder art (the colour
-// and label of their key; a sprite without a key is a plain quad in its tint), tinted; a sprite whose
+// the screen's camera sees fills the canvas rectangle. Sprites show their art at the art's size where the
+// art library has a file for their key, else their placeholder (the colour and label of their key; a
+// sprite without a key is a plain quad in its tint), tinted; a sprite whose
 // material names a texture published to the shaders shows that texture, mirrored upside down as a
 // reflection; world texts (damage numbers) are laid out by the font in their colour. A scene without a
 // camera shows no world.
 class WorldPainter {
 public:
-    WorldPainter(SDL_Renderer& renderer, TextRenderer& texts) : m_renderer(renderer), m_texts(texts) {}
+    // Without an art library every sprite is drawn as its placeholder.
+    WorldPainter(SDL_Renderer& renderer, TextRenderer& texts, ArtLibrary* art = nullptr)
+        : m_renderer(renderer), m_texts(texts), m_art(art) {}
     ~WorldPainter();
     WorldPainter(const WorldPainter&) = delete;
     WorldPainter& operator=(const WorldPainter&) = delete;
@@ -57,8 +61,12 @@ private:
     SDL_Texture* TextureOf(const std::shared_ptr<RenderTexture>& texture, bool create);
     void DropDestroyed();
 
+    // A sprite's size from its art file, in world units.
+    [[nodiscard]] WorldDrawList::ArtSize ArtSizes();
+
     SDL_Renderer& m_renderer;
     TextRenderer& m_texts;
+    ArtLibrary* m_art;
     std::vector<Target> m_targets;
 };
 

@@ -202,6 +202,16 @@ void NullAudioDevice::Advance(float realDeltaSeconds) {
     }
 }
 
+std::vector<AudioSourceId> NullAudioDevice::SourceIds() const {
+    std::vector<AudioSourceId> ids;
+    ids.reserve(m_sources.size());
+    for (const auto& entry : m_sources) {
+        ids.push_back(entry.first);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 NullAudioDevice::Source* NullAudioDevice::Find(AudioSourceId source) {
     auto it = m_sources.find(source);
     return it == m_sources.end() ? nullptr : &it->second;

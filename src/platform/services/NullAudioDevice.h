@@ -79,6 +79,8 @@ public:
     void ClearCalls() { m_calls.clear(); }
     [[nodiscard]] std::uint64_t Frame() const { return m_frame; }
     [[nodiscard]] std::size_t SourceCount() const { return m_sources.size(); }
+    // Every live source, in the order they were made (a speaker reads their state from here).
+    [[nodiscard]] std::vector<AudioSourceId> SourceIds() const;
 
 private:
     struct Source {

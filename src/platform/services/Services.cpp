@@ -38,6 +38,12 @@ Services::~Services() = default;
 void Services::UseAudio(IAudioDevice* audio) {
     m_audio = audio != nullptr ? audio : m_nullAudio.get();
 }
+void Services::AdoptAudio(std::unique_ptr<IAudioDevice> audio) {
+    if (audio) {
+        m_adoptedAudio.push_back(std::move(audio));
+        m_audio = m_adoptedAudio.back().get();
+    }
+}
 void Services::UseAds(IRewardedAds* ads) {
     m_ads = ads != nullptr ? ads : m_scriptedAds.get();
 }

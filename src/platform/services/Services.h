@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace dg {
 
@@ -48,6 +49,9 @@ public:
     [[nodiscard]] IAppLifecycle& App() const { return *m_app; }
 
     void UseAudio(IAudioDevice* audio);
+    // Puts in a device the services keep until they end: the audio sources made on it hold it, and may
+    // outlive whoever made it (a window closed before its game).
+    void AdoptAudio(std::unique_ptr<IAudioDevice> audio);
     void UseAds(IRewardedAds* ads);
     void UseReview(IReviewPrompt* review);
     void UseAnalytics(IAnalytics* analytics);
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<DeviceInfo> m_device;
     std::unique_ptr<DisplaySettings> m_display;
     std::unique_ptr<QuitRecorder> m_quitRecorder;
+    std::vector<std::unique_ptr<IAudioDevice>> m_adoptedAudio;
 
     IAudioDevice* m_audio = nullptr;
     IRewardedAds* m_ads = nullptr;

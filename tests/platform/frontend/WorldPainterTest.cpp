@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -10,6 +14,7 @@
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/ShaderGlobals.h"
 #include "platform/engine/ui/SpriteRenderer.h"
+#include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/TextRenderer.h"
@@ -133,6 +138,33 @@ TEST_F(WorldPainterTest, ACameraWithATargetTextureFillsItAndWhatReadsTheTextureS
     Paint();
     EXPECT_EQ(painter->TextureCount(), 0u);
     EXPECT_EQ(At(10.0f, 1.5f), 0xffffffffu);
+}
+
+// A key with an art file is drawn as that art at the art's own size (its pixels over its pixels per
+// unit), not as its placeholder at the sprite's size.
+TEST_F(WorldPainterTest, ArtGivesTheSpriteItsPictureAndItsSize) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("dg-world-art-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xff10e010u);
+    ASSERT_EQ(SDL_SaveBMP(picture, (folder / "mon3.bmp").c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(picture);
+    std::ofstream(folder / "manifest.tsv") << "mon/3\tmon3.bmp\t30\n";
+    ArtLibrary art(*renderer, folder, [](const std::string&) {});
+    painter = std::make_unique<WorldPainter>(*renderer, *texts, &art);
+
+    // 1 x 1 by the sprite, 2 x 1 by the art.
+    SpriteRenderer* monster = Plain("Monster", {10.0f, 1.0f, 0.0f}, {1.0f, 1.0f}, 0xffffffffu, 0);
+    monster->SetSpriteKey("mon/3");
+    Paint();
+    EXPECT_EQ(At(10.0f, 1.0f), 0xff10e010u);
+    EXPECT_EQ(At(10.8f, 1.0f), 0xff10e010u);
+    EXPECT_EQ(At(10.0f, 1.7f), EMPTY);
+    EXPECT_EQ(At(11.2f, 1.0f), EMPTY);
+    painter.reset();
+    fs::remove_all(folder);
 }
 
 }  // namespace
