@@ -1,6 +1,7 @@
 // The CPU cost of drawing one frame of the desktop window, in two heavy screens: the home with the
 // character box open holding 1,000 characters, and a battle with the whole party facing a full wave
-// (only the canvas is drawn there today). Each screen is measured three ways: building the draw list;
+// (the world through the battle's camera, then the canvas over it). Each screen is measured three ways:
+// building the draw list (in the battle also the world's, on its own);
 // painting it with the texts already laid out, as every frame after the first does; and painting it
 // with a fresh text cache, as the frame that opens the screen does. Painting goes into a software
 // renderer on an offscreen surface of the output size given (a window of 540x960 and the full
@@ -35,6 +36,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/anim/AnimatorControllerRegistry.h"
+#include "platform/engine/render/WorldDrawList.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/CanvasPainter.h"
@@ -43,6 +45,7 @@
 #include "platform/frontend/DesktopWindow.h"
 #include "platform/frontend/OcclusionCull.h"
 #include "platform/frontend/TextRenderer.h"
+#include "platform/frontend/WorldPainter.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/util/DateTime.h"
@@ -58,9 +61,9 @@ using CommonLib::Common;
 constexpr int BOX_SIZE = 1000;
 constexpr double FRAME = 1.0 / 60.0;
 
-// An offscreen software renderer with the window's text cache, painter and canvas target; Paint() is
-// the window's own frame: clear, the letterboxed canvas, the draw list, the stretch onto the output,
-// the end of the text cache's frame.
+// An offscreen software renderer with the window's text cache, painters and canvas target; Paint() is
+// the window's own frame: clear, the letterboxed canvas, the world (where the scene has a camera), the
+// draw list, the stretch onto the output, the end of the text cache's frame.
 class Offscreen {
 public:
     Offscreen(int width, int height) {
@@ -76,6 +79,7 @@ public:
     }
     ~Offscreen() {
         m_target.reset();
+        m_world.reset();
         m_painter.reset();
         m_texts.reset();
         if (m_renderer != nullptr) {
@@ -94,12 +98,14 @@ public:
     [[nodiscard]] bool Ok() const { return m_painter != nullptr; }
     // A fresh text cache: nothing laid out yet.
     void Reopen() {
+        m_world.reset();
         m_painter.reset();
         m_texts = std::make_unique<TextRenderer>(*m_renderer);
         std::string error;
         if (m_texts->Open(DG_FONT_FILE, error)) {
             m_painter = std::make_unique<CanvasPainter>(*m_renderer, *m_texts);
             m_target = std::make_unique<CanvasTarget>(*m_renderer);
+            m_world = std::make_unique<WorldPainter>(*m_renderer, *m_texts);
             Cull(m_cull);
         } else {
             m_texts.reset();
@@ -113,15 +119,22 @@ public:
                                        : OcclusionCull::IsOpaque([](std::string_view) { return false; }));
         }
     }
-    void Paint(const DrawList& list, float resolutionScale = 1.0f) {
+    void Paint(const Engine& engine, const DrawList& list, float resolutionScale = 1.0f) {
         const CanvasView view =
             m_target->Begin(m_view, resolutionScale, DesktopWindow::BACKGROUND & 0xffffffu);
+        m_world->Paint(engine, view);
         m_painter->Paint(list, view);
         m_target->End();
         m_texts->EndFrame();
     }
     [[nodiscard]] const CanvasTarget& Target() const { return *m_target; }
     [[nodiscard]] const CanvasView& View() const { return m_view; }
+    // The world alone, over the letterboxed canvas.
+    void PaintWorld(const Engine& engine) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        m_world->Paint(engine, m_view);
+    }
     // One pixel of the canvas, so the drawing is used.
     [[nodiscard]] std::uint32_t Pixel() const {
         return static_cast<const std::uint32_t*>(m_surface->pixels)[m_surface->w / 2];
@@ -134,6 +147,7 @@ private:
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<CanvasPainter> m_painter;
     std::unique_ptr<CanvasTarget> m_target;
+    std::unique_ptr<WorldPainter> m_world;
     CanvasView m_view;
     bool m_cull = true;
 };
@@ -309,14 +323,14 @@ void PaintList(benchmark::State& state, bool warm, bool cull = true, float scale
     }
     out.Cull(cull);
     const DrawList list = DrawList::Build(scene.GetEngine());
-    out.Paint(list, scale);
+    out.Paint(scene.GetEngine(), list, scale);
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
             out.Reopen();
             state.ResumeTiming();
         }
-        out.Paint(list, scale);
+        out.Paint(scene.GetEngine(), list, scale);
         benchmark::DoNotOptimize(out.Pixel());
     }
     const std::size_t painted = cull ? OcclusionCull::Visible(list, OcclusionCull::FlatPanelsOnly,
@@ -341,6 +355,37 @@ void BM_HomeCharBoxPaintCold(benchmark::State& state) {
 void BM_BattleWaveBuild(benchmark::State& state) {
     BuildList<BattleAtWave>(state);
 }
+// The world's list alone, as the painter builds it each frame for the battle's camera.
+void BM_BattleWaveWorldBuild(benchmark::State& state) {
+    BattleAtWave scene;
+    const Camera* camera = scene.Ok() ? WorldDrawList::ScreenCamera(scene.GetEngine()) : nullptr;
+    if (camera == nullptr) {
+        state.SkipWithError("the battle or its camera did not come up");
+        return;
+    }
+    std::size_t items = 0;
+    for (auto _ : state) {
+        const WorldDrawList list =
+            WorldDrawList::Build(scene.GetEngine(), *camera, DrawList::CANVAS_WIDTH, DrawList::CANVAS_HEIGHT);
+        items = list.Items().size();
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+// The world's share of the battle frame's paint.
+void BM_BattleWaveWorldPaint(benchmark::State& state) {
+    BattleAtWave scene;
+    const int height = static_cast<int>(state.range(0));
+    Offscreen out(height * 9 / 16, height);
+    if (!scene.Ok() || !out.Ok()) {
+        state.SkipWithError("the battle or the offscreen renderer did not come up");
+        return;
+    }
+    for (auto _ : state) {
+        out.PaintWorld(scene.GetEngine());
+        benchmark::DoNotOptimize(out.Pixel());
+    }
+}
 void BM_BattleWavePaint(benchmark::State& state) {
     PaintList<BattleAtWave>(state, true);
 }
@@ -362,6 +407,8 @@ BENCHMARK(BM_HomeCharBoxPaint)
     ->Apply(Repeat);
 BENCHMARK(BM_HomeCharBoxPaintCold)->Apply(Sizes);
 BENCHMARK(BM_BattleWaveBuild)->Apply(Repeat);
+BENCHMARK(BM_BattleWaveWorldBuild)->Apply(Repeat);
+BENCHMARK(BM_BattleWaveWorldPaint)->Apply(Sizes);
 BENCHMARK(BM_BattleWavePaint)->Apply(Sizes);
 BENCHMARK(BM_BattleWavePaintCold)->Apply(Sizes);
 

@@ -9,6 +9,7 @@
 #include "battle/content/BossContent.h"
 #include "battle/content/StageContentCheck.h"
 #include "battle/controller/BattleLayers.h"
+#include "battle/controller/BattleLooks.h"
 #include "battle/controller/BattleRules.h"
 #include "battle/enemies/BossMonsterAI.h"
 #include "battle/enemies/Healthbar.h"
@@ -122,6 +123,7 @@ Animator* AddBody(GameObject& parent, const std::string& key) {
 
 void BuildMonsterProjectile(GameObject& root) {
     root.SetLayer(BattleLayers::EFFECT);
+    BattleLooks::Figure(*root.AddComponent<SpriteRenderer>(), "magic/monster", BattleLooks::PROJECTILE);
     auto* anim = root.AddComponent<Animator>();
     anim->SetController(BattleContent::PROJECTILE_CONTROLLER);
     auto* s = root.AddComponent<MonsterThrowAttackSenser>();
@@ -150,7 +152,7 @@ void BuildMonster(GameObject& root, int id, const std::string& kind) {
     ai->m_Anim = anim;
     anim->GetGameObject().AddComponent<MNAnimationReciver>()->m_MonAI = ai;
     ai->m_Spr = anim->GetGameObject().GetComponent<SpriteRenderer>();
-    anim->GetGameObject().GetComponent<SpriteRenderer>()->SetSpriteKey("mon/" + std::to_string(id));
+    BattleLooks::Figure(*ai->m_Spr, "mon/" + std::to_string(id), BattleLooks::MONSTER);
     GameObject* tra = root.GetEngine().CreateObject("DamageTra", &root);
     tra->GetTransform().SetLocalPosition({0.0f, 1.5f, 0.0f});
     ai->m_DamageTra = tra;
@@ -161,6 +163,7 @@ void BuildMonster(GameObject& root, int id, const std::string& kind) {
     GameObject* barObj = root.GetEngine().CreateObject("HPBar", state);
     auto* bar = barObj->AddComponent<Healthbar>();
     bar->m_tfBar = barObj->GetEngine().CreateObject("Bar", barObj);
+    BattleLooks::HealthBar(*state, *barObj, *bar->m_tfBar);
     auto* barAnim = barObj->AddComponent<Animator>();
     barAnim->SetController(BattleContent::HEALTHBAR_CONTROLLER);
     bar->m_Anim = barAnim;
@@ -205,7 +208,7 @@ AI* BuildPlacedBoss(GameObject& stage, const char* name, int id, float x, bool i
     // The animator sits on the boss's own object, so its clips' hit events reach the boss directly.
     auto* anim = o->AddComponent<Animator>();
     anim->SetController(BattleContent::MonsterController("melee"));
-    o->AddComponent<SpriteRenderer>()->SetSpriteKey("mon/" + std::to_string(id));
+    BattleLooks::Figure(*o->AddComponent<SpriteRenderer>(), "mon/" + std::to_string(id), BattleLooks::BOSS);
     ai->m_Anim = anim;
     BossContent::Dress(*ai);
     o->SetActive(false);
@@ -314,6 +317,7 @@ void BuildStage(GameObject& root, const Json& st) {
         GameObject* piece = root.GetEngine().CreateObject("Ground" + std::to_string(g++), &root);
         piece->GetTransform().SetLocalPosition({gx.get<float>(), -0.5f, 0.0f});
         mng->m_Ground.emplace_back(piece);
+        BattleLooks::GroundTile(*piece);
     }
 }
 
@@ -327,8 +331,11 @@ BattleContent::Result BattleContent::Register(AssetRegistry& assets) {
     for (const Json& st : c.stages) {
         const std::string key = st.value("key", "");
         assets.Register(key, [st](GameObject& root) { BuildStage(root, st); });
-        assets.Register(BattleRules::SkyKey(st.value("sky", 0)),
-                        [](GameObject& root) { root.AddComponent<SpriteRenderer>(); });
+        const int sky = st.value("sky", 0);
+        assets.Register(BattleRules::SkyKey(sky), [sky](GameObject& root) {
+            BattleLooks::Figure(*root.AddComponent<SpriteRenderer>(), "sky/" + std::to_string(sky),
+                                BattleLooks::SKY);
+        });
     }
     // Every monster id of the master data has its template; the plan's kind decides how it fights.
     const auto tables = MasterStore::Tables();
@@ -347,7 +354,8 @@ Prefab BattleContent::MagicTemplate(int element) {
         root.SetLayer(BattleLayers::EFFECT);
         auto* anim = root.AddComponent<Animator>();
         anim->SetController(MAGIC_CONTROLLER);
-        root.AddComponent<SpriteRenderer>()->SetSpriteKey("magic/" + std::to_string(element));
+        BattleLooks::Figure(*root.AddComponent<SpriteRenderer>(), "magic/" + std::to_string(element),
+                            BattleLooks::PROJECTILE);
         root.AddComponent<ThrowAttackSenser>()->m_Ani = anim;
     };
 }
@@ -356,7 +364,7 @@ Prefab BattleContent::DropMarker(const char* sprite) {
     return [key = std::string(sprite)](GameObject& root) {
         root.SetLayer(BattleLayers::EFFECT);
         auto* spr = root.AddComponent<SpriteRenderer>();
-        spr->SetSpriteKey(key);
+        BattleLooks::Figure(*spr, key, BattleLooks::DROP_MARKER);
         spr->SetColor({1.0f, 1.0f, 1.0f, 0.0f});  // it fades in as it rises
         auto* fade = root.AddComponent<FadeUp>();
         fade->m_Obj = spr;

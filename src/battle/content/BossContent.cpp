@@ -8,6 +8,7 @@
 
 #include "battle/content/BattleContent.h"
 #include "battle/controller/BattleLayers.h"
+#include "battle/controller/BattleLooks.h"
 #include "battle/enemies/BossMonsterAI.h"
 #include "battle/enemies/BossMonsterThrowAttackSenser.h"
 #include "battle/enemies/BossSkillAnimReciver.h"
@@ -78,7 +79,7 @@ void BuildProjectile(GameObject& root) {
     root.SetLayer(BattleLayers::EFFECT);
     auto* anim = root.AddComponent<Animator>();
     anim->SetController(BattleContent::PROJECTILE_CONTROLLER);
-    root.AddComponent<SpriteRenderer>()->SetSpriteKey("magic/boss");
+    BattleLooks::Figure(*root.AddComponent<SpriteRenderer>(), "magic/boss", BattleLooks::PROJECTILE);
     auto* shot = root.AddComponent<BossMonsterThrowAttackSenser>();
     shot->m_Ani = anim;
     shot->m_Rb = root.AddComponent<Rigidbody2D>();

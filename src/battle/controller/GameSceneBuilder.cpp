@@ -6,6 +6,7 @@
 #include "battle/content/BattleContent.h"
 #include "battle/content/CombatContent.h"
 #include "battle/controller/BattleLayers.h"
+#include "battle/controller/BattleLooks.h"
 #include "battle/controller/MainGameManager.h"
 #include "battle/ending/BattleEndScreens.h"
 #include "battle/party/BattleSenser.h"
@@ -69,6 +70,7 @@ void BuildMember(Engine& engine, MainGameManager& mng, GameObject& party, GameOb
     GameObject* animated = engine.CreateObject("Anim", body);
     ui.anim = animated->AddComponent<Animator>();
     ui.Spr = animated->AddComponent<SpriteRenderer>();
+    BattleLooks::Figure(*ui.Spr, "party/member" + n, BattleLooks::MEMBER);
     auto* relay = animated->AddComponent<PLAttackAnimReciver>();
     relay->m_id = i;
     relay->m_GameMng = &mng;
@@ -80,6 +82,7 @@ void BuildMember(Engine& engine, MainGameManager& mng, GameObject& party, GameOb
     vit->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     ui.VITEF = vit;
     ui.VITEFColor = vit->AddComponent<SpriteRenderer>();
+    BattleLooks::Figure(*ui.VITEFColor, "", BattleLooks::MEMBER_AURA);
     GameObject* dmg = engine.CreateObject("DamegeTra", body);
     dmg->GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
     ui.DamegeTra = dmg;
@@ -179,6 +182,7 @@ GameSceneParts GameSceneBuilder::Build(Engine& engine) {
     mng->m_MapParent = engine.CreateObject("Map");
     mng->m_SkyParent = engine.CreateObject("Sky");
     GameObject* party = engine.CreateObject("Party");
+    BattleLooks::AddCamera(engine, *mng);
     mng->m_MyPos = engine.CreateObject("MyPos");
     mng->m_SafeTra = engine.CreateObject("SafeArea");
 

@@ -114,15 +114,16 @@ public:
 
     // ---- what the ordinary monsters' death paths report (drop roll and kill bookkeeping); the answer
     // is the marker the monster shows for what dropped
-    DropRoll::Marker PUB_MonsterKilled(int monsterId, float dropBias);
+    DropRoll::Marker PUB_MonsterKilled(int monsterId, float dropBias, const GameObject* anchor = nullptr);
 
     // ---- the party hit's inputs, as the damage formula reads them
     [[nodiscard]] PartyPowers Powers() const;
 
     // ---- damage numbers: `kind` is the popup ("damage", "crit", "skill", "skill-crit", "death",
-    // "heal", "miss", "gold"), `id` the member it rises from, or -1 for the enemy that was hit. An
-    // instant death shows no number.
-    void Popup(const std::string& kind, int id, std::optional<int> number);
+    // "heal", "miss", "gold"), `id` the member it rises from, or -1 for the enemy that was hit, whose
+    // damage anchor `anchor` is. An instant death shows no number.
+    void Popup(const std::string& kind, int id, std::optional<int> number,
+               const GameObject* anchor = nullptr);
 
     // ---- trace
     void Trace(std::string line);
@@ -307,7 +308,9 @@ public:
     // Drop rolls (MainGameManagerDrops.cpp): the loot roll of one kill, gold and experience, the drop
     // counter and the on-kill heals. The boss adds its bonus per member. Answers which marker the enemy
     // shows (none for a character or nothing).
-    DropRoll::Marker PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind);
+    // `anchor`: where the gold popup rises (the enemy's damage anchor).
+    DropRoll::Marker PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind,
+                                 const GameObject* anchor = nullptr);
     // The tap effect (MainGameManagerFixedStep.cpp).
     void Update() override;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/controller/BattleFx.h"
+#include "battle/controller/BattleLooks.h"
 #include "battle/controller/BattleMath.h"
 #include "battle/controller/MainGameManager.h"
 #include "battle/controller/WidgetCalls.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/render/NumberPopup.h"
 #include "platform/engine/tween/TransformTweens.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/SpriteRenderer.h"
@@ -58,9 +60,17 @@ int MainGameManager::PUB_GetPoisonID() {
     return PartyDamage::RandomPoisoned(m_PP, Random::Game());
 }
 
-void MainGameManager::Popup(const std::string& kind, int id, std::optional<int> number) {
+void MainGameManager::Popup(const std::string& kind, int id, std::optional<int> number,
+                            const GameObject* anchor) {
     // The damage numbers rise from the member's or the enemy's anchor; the trace keeps what they show.
     Trace("popup " + kind + " " + std::to_string(id) + (number ? " " + std::to_string(*number) : ""));
+    if (anchor == nullptr && id >= 0 && id <= 3) {
+        anchor = m_PartyUI[static_cast<std::size_t>(id)].DamegeTra.Get();
+    }
+    const std::optional<NumberPopup::Style> style = BattleLooks::PopupStyle(kind);
+    if (anchor != nullptr && number && style) {
+        NumberPopup::Show(GetEngine(), anchor->GetTransform().Position(), std::to_string(*number), *style);
+    }
 }
 
 void MainGameManager::ShowHP(int id) {

@@ -9,13 +9,14 @@
 
 namespace dg {
 
-DropRoll::Marker MainGameManager::PUB_MonsterKilled(int monsterId, float dropBias) {
+DropRoll::Marker MainGameManager::PUB_MonsterKilled(int monsterId, float dropBias, const GameObject* anchor) {
     Trace("kill " + std::to_string(monsterId) + " bias " +
           std::to_string(static_cast<int>(dropBias * 100.0f)));
-    return PUB_GetDrop(monsterId, dropBias, EnemyKind::Monster);
+    return PUB_GetDrop(monsterId, dropBias, EnemyKind::Monster, anchor);
 }
 
-DropRoll::Marker MainGameManager::PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind) {
+DropRoll::Marker MainGameManager::PUB_GetDrop(int monsterId, float dropBias, EnemyKind kind,
+                                              const GameObject* anchor) {
     const ST_MONSTER_DETAIL* row = nullptr;
     if (m_PrmMng && monsterId >= 0 && monsterId < static_cast<int>(m_PrmMng->m_MonsterInfo.size())) {
         row = &m_PrmMng->m_MonsterInfo[static_cast<std::size_t>(monsterId)];
@@ -50,7 +51,7 @@ DropRoll::Marker MainGameManager::PUB_GetDrop(int monsterId, float dropBias, Ene
     Trace("drop " + std::to_string(monsterId) + " " + what + " gold " + std::to_string(gold) + " exp " +
           std::to_string(exp) + " total " + std::to_string(DropData::m_DropGold) + "/" +
           std::to_string(DropData::m_DropExp));
-    Popup("gold", -1, gold);
+    Popup("gold", -1, gold, anchor);
     PUB_UpdateDropUI(monsterId);
     PUB_KillSkill();
     return marker;

@@ -9,6 +9,7 @@
 #include "battle/party/EN_PUSIB_SKILL.h"
 #include "core/ParameterManager.h"
 #include "platform/engine/BoxCollider2D.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/tween/UITweens.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -152,7 +153,7 @@ void BossCommon::PUB_ABSDamege(int id, int dm) {
 
 void BossCommon::TakeDamage(int id, int dm, float dropBias, bool critical, const char* popup) {
     if (MainGameManager* mng = m_Mng.Get()) {
-        mng->Popup(popup, -1, dm);
+        mng->Popup(popup, -1, dm, m_DamageTra.Get());
     }
     m_HP = BattleMath::SubSat(m_HP, dm);  // a huge fixed damage on a tiny HP does not wrap
     if (Image* bar = m_HPBar.Get()) {
@@ -179,8 +180,8 @@ void BossCommon::GetDrop(float bias_drop) {
     // A middle boss's roll is an ordinary monster's; the boss's gives a bonus per member.
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace(std::string("kill ") + m_traceName + " " + std::to_string(m_ID));
-        EnemyCommon::DropMarker(mng->PUB_GetDrop(m_ID, bias_drop, m_kind), m_DropItemObj, m_DropWeponObj,
-                                *this, m_DamageTra);
+        EnemyCommon::DropMarker(mng->PUB_GetDrop(m_ID, bias_drop, m_kind, m_DamageTra.Get()), m_DropItemObj,
+                                m_DropWeponObj, *this, m_DamageTra);
     }
 }
 

@@ -188,7 +188,7 @@ void MonsterAI::InstantDeath(float dropBias) {
     m_HP = 0;
     if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("instant-death " + std::to_string(m_ID));
-        mng->Popup("death", -1, std::nullopt);
+        mng->Popup("death", -1, std::nullopt, m_DamageTra.Get());
     }
     SetBar(0.0f);
     DeathSequence(dropBias);
@@ -206,7 +206,7 @@ void MonsterAI::PUB_Damege(int id) {
         InstantDeath(hit.dropBias);
         return;
     }
-    mng->Popup(hit.critical ? "crit" : "damage", -1, hit.damage);
+    mng->Popup(hit.critical ? "crit" : "damage", -1, hit.damage, m_DamageTra.Get());
     m_HP = BattleMath::SubSat(m_HP, hit.damage);
     mng->Trace("hit " + std::to_string(m_ID) + " by " + std::to_string(id) + " dmg " +
                std::to_string(hit.damage) + (hit.critical ? " crit" : "") + " hp " + std::to_string(m_HP));
@@ -224,7 +224,7 @@ int MonsterAI::PUB_SkillDamege(int id, int SkillZokusei, int pSkill, float Skill
     }
     const EnemyHit hit = EnemyDamage::SkillHit(*p, SkillZokusei, pSkill, SkillBias, CltBias, m_ZOKUSEI, m_VIT,
                                                mng->Powers(), EnemyKind::Monster, Random::Game());
-    mng->Popup(hit.critical ? "skill-crit" : "skill", -1, hit.damage);
+    mng->Popup(hit.critical ? "skill-crit" : "skill", -1, hit.damage, m_DamageTra.Get());
     m_HP = BattleMath::SubSat(m_HP, hit.damage);
     mng->Trace("skill-hit " + std::to_string(m_ID) + " by " + std::to_string(id) + " dmg " +
                std::to_string(hit.damage) + " hp " + std::to_string(m_HP));
@@ -243,7 +243,7 @@ void MonsterAI::PUB_SkillDeath(float per) {
         InstantDeath(0.0f);
     } else if (MainGameManager* mng = m_Mng.Get()) {
         mng->Trace("skill-death-miss " + std::to_string(m_ID));
-        mng->Popup("damage", -1, 0);
+        mng->Popup("damage", -1, 0, m_DamageTra.Get());
     }
 }
 
@@ -253,7 +253,7 @@ void MonsterAI::PUB_ABSDamege(int id, int dm) {
     }
     MainGameManager* mng = m_Mng.Get();
     if (mng != nullptr) {
-        mng->Popup("skill", -1, dm);
+        mng->Popup("skill", -1, dm, m_DamageTra.Get());
     }
     m_HP = BattleMath::SubSat(m_HP, dm);
     if (mng != nullptr) {
@@ -269,8 +269,8 @@ void MonsterAI::PUB_ABSDamege(int id, int dm) {
 
 void MonsterAI::GetDrop(float bias_drop) {
     if (MainGameManager* mng = m_Mng.Get()) {
-        EnemyCommon::DropMarker(mng->PUB_MonsterKilled(m_ID, bias_drop), m_DropItemObj, m_DropWeponObj, *this,
-                                m_DamageTra);
+        EnemyCommon::DropMarker(mng->PUB_MonsterKilled(m_ID, bias_drop, m_DamageTra.Get()), m_DropItemObj,
+                                m_DropWeponObj, *this, m_DamageTra);
     }
 }
 

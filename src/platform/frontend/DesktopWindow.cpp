@@ -24,6 +24,7 @@
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowHost.h"
 #include "platform/services/DisplaySettings.h"
+#include "platform/frontend/WorldPainter.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
 
@@ -58,6 +59,7 @@ struct DesktopWindow::State {
     std::unique_ptr<ArtLibrary> art;
     std::unique_ptr<CanvasPainter> painter;
     std::unique_ptr<CanvasTarget> target;
+    std::unique_ptr<WorldPainter> world;
     SdlClipboard clipboard;
     DesktopLinkOpener links;
     SdlAudioDevice* audio = nullptr;  // the services own it: sources made on it may outlive the window
@@ -224,6 +226,7 @@ struct DesktopWindow::State {
         // The image quality chosen in the settings, read every frame so a change shows on the next.
         const CanvasView view =
             target->Begin(fit, host.GetServices().Display().ResolutionScale(), BACKGROUND & 0xffffffu);
+        world->Paint(host.GetEngine(), view);  // the world under the canvas
         painter->Paint(DrawList::Build(host.GetEngine()), view);
         target->End();
         if (typing) {
@@ -265,6 +268,7 @@ DesktopWindow::~DesktopWindow() {
     }
     s.target.reset();
     s.painter.reset();
+    s.world.reset();
     s.art.reset();
     s.texts.reset();
     if (s.renderer != nullptr) {
@@ -337,6 +341,7 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
     s.art = std::make_unique<ArtLibrary>(*s.renderer, ArtLibrary::DefaultFolder());
     s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts, s.art.get());
     s.target = std::make_unique<CanvasTarget>(*s.renderer);
+    s.world = std::make_unique<WorldPainter>(*s.renderer, *s.texts, s.art.get());
     SDL_StopTextInput();
     s.host.GetServices().UseClipboard(&s.clipboard);
     s.host.GetServices().UseLinks(&s.links);

@@ -16,7 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/frontend/DesktopWindow.h"
-#include "platform/frontend/FailureShot.h"
+#include "platform/frontend/WindowTestSupport.h"
 #include "platform/frontend/WindowHost.h"
 #include "platform/frontend/XvfbDisplay.h"
 #include "platform/services/Services.h"
@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
     }
     void TearDown() override {
-        SaveFailureShot(window.get());
+        SaveShotOnFailure(window.get());
         window.reset();
         host.reset();
         std::filesystem::remove_all(dir);

@@ -15,7 +15,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/frontend/DesktopWindow.h"
-#include "platform/frontend/FailureShot.h"
+#include "platform/frontend/WindowTestSupport.h"
 #include "platform/frontend/XvfbDisplay.h"
 #include "platform/services/DisplaySettings.h"
 #include "platform/services/Services.h"
@@ -62,20 +62,14 @@ protected:
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
     }
     void TearDown() override {
-        SaveFailureShot(window.get());
+        SaveShotOnFailure(window.get());
         window.reset();
         app.reset();
         std::filesystem::remove_all(dataDir);
     }
 
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0.0; t < seconds; t += FRAME) {
-            if (done()) {
-                return true;
-            }
-            window->Frame(FRAME);
-        }
-        return done();
+        return RunFrames(*window, done, seconds);
     }
     bool Shown(const std::string& path) {
         const GameObject* o = app->GetEngine().Find(path);
