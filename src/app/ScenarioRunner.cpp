@@ -86,7 +86,7 @@ bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
 
     engine.GetInput().ClearPressResults();
     if (m_tapMode == TapMode::ByPoint) {
-        engine.GetInput().QueuePressAt(centre);
+        m_host.PressAt(centre);
     } else {
         engine.GetInput().QueuePress(cmd.path);
     }
