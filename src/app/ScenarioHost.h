@@ -23,6 +23,8 @@ public:
     // A press at a point of the canvas (pixels, origin top-left, y down), as a finger gives it; the
     // scenario taps by point come this way. A host with a real window may send a real mouse press instead.
     virtual void PressAt(Vec2 canvasPoint) { GetEngine().GetInput().QueuePressAt(canvasPoint); }
+    // The back key pressed and released; a host with a real window may send the key itself instead.
+    virtual void PressBack() { GetEngine().GetInput().QueueBackKey(); }
     // The text shown by the object, if it shows one.
     virtual std::optional<std::string> ReadText(const GameObject& object) = 0;
     // The text form of a saved value, nullopt when the key is absent.

@@ -186,7 +186,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         case K::Tap:
             return Tap(cmd);
         case K::Back:
-            engine.GetInput().QueueBackKey();
+            m_host.PressBack();
             Frame();
             return true;
         case K::Pause:
