@@ -112,7 +112,7 @@ void GameWindowFixture::Click(const std::string& path) {
     window->Frame(FRAME);
 }
 
-void GameWindowFixture::Key(DesktopWindow::Key key) {
+void GameWindowFixture::PressKey(DesktopWindow::Key key) {
     window->PushKey(key);
     window->Frame(FRAME);
 }

@@ -36,7 +36,7 @@ protected:
     bool Shown(const std::string& path);
     // A left click at the centre of an object's drawn rectangle, as the mouse gives it.
     void Click(const std::string& path);
-    void Key(DesktopWindow::Key key);
+    void PressKey(DesktopWindow::Key key);
     void Type(const std::string& text);
 
     // Plays the scenario file (of the scenario scripts) in the window, its taps mouse clicks and its typing

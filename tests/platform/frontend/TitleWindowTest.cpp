@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/frontend/GameWindowFixture.h"
@@ -13,31 +14,39 @@ protected:
             Launch(540, 960);
         }
     }
-    // Every shown text and button of the screen is drawn, Japanese texts among them.
-    void ExpectScreenDrawn(const std::string& label) {
-        const Drawn drawn = ExpectDrawn(label, Everything());
-        EXPECT_GT(drawn.japanese, 0) << label;
+    // A key as the keyboard gives it, through the window's own key handling.
+    void Key(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window->WindowId();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+        window->Frame(FRAME);
     }
+    // Every shown text and button of the screen has something drawn inside its rectangle, and every
+    // character of the Japanese texts is a glyph of the font; returns how many Japanese texts it saw.
+    int ExpectScreenDrawn() { return ExpectDrawn("screen", Everything()).japanese; }
 };
 
 TEST_F(TitleWindowTest, ANewPlayerNamesTheGuildWithMouseAndKeysAndReachesTheHome) {
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/GildSettingWind"); }, 10.0));
     // The black cover of the start-up fades away first; until then nothing can be pressed or read.
     ASSERT_TRUE(RunUntil([&] { return !Shown("Canvas/LoadCover"); }, 5.0));
-    ExpectScreenDrawn("name");
+    EXPECT_GT(ExpectScreenDrawn(), 0);
 
     Click("Canvas/GildSettingWind/NameField");
     Type("ab");
-    Key(DesktopWindow::Key::Enter);
+    Key(SDLK_RETURN);
     Click("Canvas/GildSettingWind/BtnOK");
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/PlayBtn") && !Shown("Canvas/GildSettingWind"); }, 5.0));
-    ExpectScreenDrawn("title");
+    EXPECT_GT(ExpectScreenDrawn(), 0);
 
     // The back key asks whether to end the game; a second one takes the question away.
-    Key(DesktopWindow::Key::Escape);
+    Key(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/EndWind"); }, 2.0));
-    ExpectScreenDrawn("end");
-    Key(DesktopWindow::Key::Escape);
+    EXPECT_GT(ExpectScreenDrawn(), 0);
+    Key(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntil([&] { return !Shown("Canvas/EndWind"); }, 2.0));
 
     // The news of a first start sits over the title; a person closes it before pressing Play.
