@@ -127,11 +127,6 @@ int HeadlessApp::RunScript(const std::string& path) {
         runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
     }
     int code = runner.Run(parsed.commands);
-    if (m_options.probeTaps) {
-        for (const std::string& miss : runner.TapsMissedByPoint()) {
-            std::cout << "tap missed by point: " << miss << '\n';
-        }
-    }
     if (QuitRequested()) {
         std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";
     }
