@@ -131,11 +131,6 @@ int HeadlessApp::RunScript(const std::string& path, ScenarioHost& host) {
         runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
     }
     int code = runner.Run(parsed.commands);
-    if (m_options.probeTaps) {
-        for (const std::string& miss : runner.TapsMissedByPoint()) {
-            std::cout << "tap missed by point: " << miss << '\n';
-        }
-    }
     if (host.QuitRequested()) {
         std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";
     }
