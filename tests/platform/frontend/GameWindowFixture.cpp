@@ -7,12 +7,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/BackendTool.h"
 #include "app/ScenarioRunner.h"
 #include "app/WindowScenarioHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/storage/AppPaths.h"
 #include "platform/util/RegularFile.h"
 
 namespace dg::test {
@@ -65,6 +67,13 @@ void GameWindowFixture::TearDown() {
     }
     Close();
     std::filesystem::remove_all(m_dataDir);
+}
+
+void GameWindowFixture::SetServerClock(const std::string& utc) {
+    const std::string db = (m_dataDir / AppPaths::BACKEND_FILE_NAME).string();
+    const char* args[] = {"backend", "--db", db.c_str(), "clock-set", utc.c_str()};
+    std::ostringstream said;
+    ASSERT_EQ(RunBackendTool(5, const_cast<char**>(args), said, said), 0) << said.str();
 }
 
 void GameWindowFixture::Launch(int width, int height) {

@@ -26,6 +26,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Sets the local backend's clock (as its operator would) so the server's time is now `utc`
+    // (YYYY-MM-DDTHH:MM:SSZ); before a launch.
+    void SetServerClock(const std::string& utc);
     // Starts the game on the data folder in a width x height window (a launch of the game); false when it
     // cannot, with the failure recorded.
     void Launch(int width, int height);

@@ -1,15 +1,18 @@
 // The main road played in the real window, the way the headless road test plays it: the same scenario
 // scripts, their taps mouse clicks at the buttons' window positions, their typing keys, their back key
-// Escape; the screens photographed on the way and the save checked the same way afterwards.
+// Escape; the screens photographed on the way and the save checked the same way afterwards; then back home
+// each window of the menu opened with the mouse and read.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/BackendTool.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/GameWindowFixture.h"
 #include "platform/storage/AppPaths.h"
 #include "platform/util/DateTime.h"
@@ -52,15 +55,67 @@ protected:
             << script << ": the screens after " << (next < shots.size() ? shots[next].after : "")
             << " were not reached";
     }
+    // The hub's windows that are open now, outer ones before those inside them.
+    std::vector<std::string> OpenWindows() {
+        std::vector<std::string> open;
+        for (const char* layer : {"Canvas/Windows", "Canvas/HomeWindows"}) {
+            if (const GameObject* root = app->GetEngine().Find(layer)) {
+                for (const UIWindow* window : root->GetComponentsInChildren<UIWindow>()) {
+                    if (window->IsOn()) {
+                        open.push_back(window->GetGameObject().Path());
+                    }
+                }
+            }
+        }
+        return open;
+    }
+
+    // Each window of the home's menu opened with the mouse, read, and closed as a person closes it: with
+    // the back key, or where the back key does not step out of it, with its own close button. The
+    // character box waits for its sort and filter labels and its cells' texts to be laid over their
+    // buttons instead of under them.
+    void ReadEveryMenuWindow() {
+        ASSERT_TRUE(RunUntil([&] { return OpenWindows().empty(); }, 5.0)) << OpenWindows().front();
+        struct Case {
+            const char* button;
+            const char* closeButton;
+        };
+        const Case cases[] = {
+            {"Canvas/Menu/GatyaBtn", nullptr},
+            {"Canvas/Menu/DungeonBtn", "Canvas/Windows/DungeonWindow/DungeonWind/CloseBtn"},
+            {"Canvas/Menu/WeponBtn", nullptr},
+            {"Canvas/Menu/ItemBtn", nullptr},
+            {"Canvas/Menu/ShopBtn", nullptr},
+            {"Canvas/Menu/AllListBtn", nullptr},
+            {"Canvas/Menu/HelpBtn", nullptr},
+            {"Canvas/Menu/ConfigBtn", nullptr},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.button);
+            Click(c.button);
+            ASSERT_TRUE(RunUntil([&] { return !OpenWindows().empty(); }, 2.0)) << "no window opened";
+            // Its opening tween played out.
+            RunUntil([] { return false; }, 0.5);
+            const std::string window = OpenWindows().front();
+            std::string label = window;
+            std::replace(label.begin(), label.end(), '/', '_');
+            const Drawn drawn = ExpectDrawn(label, TextsUnder(window));
+            EXPECT_GT(drawn.japanese, 0) << window << " shows no Japanese text";
+            if (c.closeButton != nullptr) {
+                Click(c.closeButton);
+            } else {
+                PressKey(DesktopWindow::Key::Escape);
+            }
+            ASSERT_TRUE(RunUntil([&] { return OpenWindows().empty(); }, 3.0)) << window << " stays open";
+        }
+    }
 };
 
-TEST_F(RoadWindowTest, AFreshGuildIsNamedAndPlaysTheFirstStageToItsClearAndBackHome) {
+TEST_F(RoadWindowTest, AFreshGuildIsNamedPlaysTheFirstStageToItsClearAndBackAndReadsEveryMenuWindow) {
     // Noon on the game clock on the gacha's first banner day, as the headless road test sets it.
     const DateTime serverStart = DateTime(2023, 8, 21, 3);
-    const std::string db = (DataDir() / AppPaths::BACKEND_FILE_NAME).string();
-    const char* clockSet[] = {"backend", "--db", db.c_str(), "clock-set", "2023-08-21T03:00:00Z"};
-    std::ostringstream said;
-    ASSERT_EQ(RunBackendTool(5, const_cast<char**>(clockSet), said, said), 0) << said.str();
+    SetServerClock("2023-08-21T03:00:00Z");
+    ASSERT_FALSE(HasFatalFailure());
     const Clock::time_point setAt = Clock::now();
 
     // The first launch: the title, the guild name typed, the home's first-play talk, its draw and pick.
@@ -106,14 +161,17 @@ TEST_F(RoadWindowTest, AFreshGuildIsNamedAndPlaysTheFirstStageToItsClearAndBackH
         out);
     const Clock::time_point after = Clock::now();
     ASSERT_FALSE(HasFailure());
-    Close();
     const auto seconds = [&](Clock::time_point t) {
         return std::chrono::duration<double>(t - setAt).count();
     };
     const DateTime gameStart = serverStart.AddHours(9);
+    // Every set is in the file when it returns: the save is read while the game still runs.
     test::ExpectFirstStageSaved(out, AppPaths(DataDir()).SaveFilePath(), guild,
                                 gameStart.AddSeconds(seconds(before) - 1.0),
                                 gameStart.AddSeconds(seconds(after) + 1.0));
+
+    // Back home, every window of the menu.
+    ReadEveryMenuWindow();
 }
 
 }  // namespace
