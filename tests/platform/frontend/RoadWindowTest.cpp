@@ -70,25 +70,23 @@ protected:
         return open;
     }
 
-    // Each window of the home's menu opened with the mouse, read, and closed as a person closes it: with
-    // the back key, or where the back key does not step out of it, with its own close button. The
-    // character box waits for its sort and filter labels and its cells' texts to be laid over their
-    // buttons instead of under them.
+    // Each window of the home's menu and of the hub's buttons around it opened with the mouse, read, and
+    // closed as a person closes it: with the back key, or where the back key does not step out of it, with
+    // its own close button. The alchemy stays locked at this rank; the character box waits for its sort and
+    // filter labels and its cells' texts to be laid over their buttons instead of under them, and the friend
+    // and guild windows for a look at why the friend window stays open.
     void ReadEveryMenuWindow() {
         ASSERT_TRUE(RunUntil([&] { return OpenWindows().empty(); }, 5.0)) << OpenWindows().front();
         struct Case {
             const char* button;
-            const char* closeButton;
+            const char* closeButton;  // in the window
         };
         const Case cases[] = {
-            {"Canvas/Menu/GatyaBtn", nullptr},
-            {"Canvas/Menu/DungeonBtn", "Canvas/Windows/DungeonWindow/DungeonWind/CloseBtn"},
-            {"Canvas/Menu/WeponBtn", nullptr},
-            {"Canvas/Menu/ItemBtn", nullptr},
-            {"Canvas/Menu/ShopBtn", nullptr},
-            {"Canvas/Menu/AllListBtn", nullptr},
-            {"Canvas/Menu/HelpBtn", nullptr},
-            {"Canvas/Menu/ConfigBtn", nullptr},
+            {"Canvas/Menu/GatyaBtn", nullptr},          {"Canvas/Menu/DungeonBtn", "CloseBtn"},
+            {"Canvas/Menu/WeponBtn", nullptr},          {"Canvas/Menu/ItemBtn", nullptr},
+            {"Canvas/Menu/ShopBtn", nullptr},           {"Canvas/Menu/AllListBtn", nullptr},
+            {"Canvas/Menu/HelpBtn", nullptr},           {"Canvas/Menu/ConfigBtn", nullptr},
+            {"Canvas/Windows/Quest/QuestBtn", nullptr}, {"Canvas/Windows/PrezentBtn", nullptr},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.button);
@@ -102,7 +100,7 @@ protected:
             const Drawn drawn = ExpectDrawn(label, TextsUnder(window));
             EXPECT_GT(drawn.japanese, 0) << window << " shows no Japanese text";
             if (c.closeButton != nullptr) {
-                Click(c.closeButton);
+                Click(window + "/" + c.closeButton);
             } else {
                 PressKey(DesktopWindow::Key::Escape);
             }
