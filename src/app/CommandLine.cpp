@@ -15,11 +15,10 @@ std::string CommandLineHelp() {
            "\n"
            "options:\n"
            "  --headless          run without a window, in simulated time, as fast as the machine allows\n"
-           "  --script FILE       (with --headless) run the scenario in FILE; exit 0 when it passes, 1 "
-           "naming the failed line\n"
+           "  --script FILE       run the scenario in FILE (in the window, its taps are mouse clicks);\n"
+           "                      exit 0 when it passes, 1 naming the failed line\n"
            "  --taps-by-point     the scenario's taps press the centre of the object as drawn, as a finger\n"
            "                      would, instead of the object itself\n"
-           "  --probe-taps        after the scenario, list the taps a press at the object's centre misses\n"
            "  --battle RUN.json   start in the battle with the run hand-over in RUN.json (developer tool)\n"
            "  --seconds S         without a script, how many simulated seconds to run (0 to 3600, default "
            "10)\n"
@@ -47,8 +46,6 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.headless = true;
         } else if (arg == "--taps-by-point") {
             cl.tapsByPoint = true;
-        } else if (arg == "--probe-taps") {
-            cl.probeTaps = true;
         } else if (arg == "--script") {
             cl.script = value("--script");
         } else if (arg == "--battle") {

@@ -16,7 +16,6 @@ struct CommandLine {
     std::optional<std::string> backendDb;  // the local backend's database, when not in the data folder
     std::optional<std::uint64_t> seed;
     bool tapsByPoint = false;  // a scenario's taps press where the object is drawn, through the hit test
-    bool probeTaps = false;    // report the taps a press at the object's centre would not reach
     double seconds = 10.0;     // how long a headless run without a script lasts
     std::string error;
 };

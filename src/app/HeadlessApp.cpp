@@ -112,6 +112,10 @@ void HeadlessApp::RunSeconds(double seconds) {
 }
 
 int HeadlessApp::RunScript(const std::string& path) {
+    return RunScript(path, *this);
+}
+
+int HeadlessApp::RunScript(const std::string& path, ScenarioHost& host) {
     RegularFile::Result file = RegularFile::Read(path, ScenarioCommand::MAX_SCRIPT_BYTES);
     if (!file.Ok()) {
         std::cerr << "cannot read scenario: " << file.error << '\n';
@@ -122,17 +126,12 @@ int HeadlessApp::RunScript(const std::string& path) {
         std::cerr << path << ": " << parsed.error << '\n';
         return 2;
     }
-    ScenarioRunner runner(*this, std::cout);
+    ScenarioRunner runner(host, std::cout);
     if (m_options.tapsByPoint) {
         runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
     }
     int code = runner.Run(parsed.commands);
-    if (m_options.probeTaps) {
-        for (const std::string& miss : runner.TapsMissedByPoint()) {
-            std::cout << "tap missed by point: " << miss << '\n';
-        }
-    }
-    if (QuitRequested()) {
+    if (host.QuitRequested()) {
         std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";
     }
     if (code == 0) {

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& BootErrors() const { return m_bootErrors; }
     // Runs a scenario file; returns the exit code.
     int RunScript(const std::string& path);
+    // The same, its frames and hands given by another host of this game (the window's).
+    int RunScript(const std::string& path, ScenarioHost& host);
     // Runs that many simulated seconds.
     void RunSeconds(double seconds);
 

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+
 namespace dg {
 
-class Engine;
 class GameObject;
 
 // What the scenario runner needs of the running game: frames, and ways to look at and poke the parts that
@@ -18,6 +20,11 @@ public:
     virtual Engine& GetEngine() = 0;
     // One frame of the whole game (the engine plus whatever services tick beside it).
     virtual void StepFrame(double realDelta) = 0;
+    // A press at a point of the canvas (pixels, origin top-left, y down), as a finger gives it; the
+    // scenario taps by point come this way. A host with a real window may send a real mouse press instead.
+    virtual void PressAt(Vec2 canvasPoint) { GetEngine().GetInput().QueuePressAt(canvasPoint); }
+    // The back key pressed and released; a host with a real window may send the key itself instead.
+    virtual void PressBack() { GetEngine().GetInput().QueueBackKey(); }
     // The text shown by the object, if it shows one.
     virtual std::optional<std::string> ReadText(const GameObject& object) = 0;
     // The text form of a saved value, nullopt when the key is absent.

@@ -1,5 +1,7 @@
 #include "app/ScenarioRunner.h"
 
+#include <cstdio>
+#include <optional>
 #include <ostream>
 
 #include "app/ScenarioHost.h"
@@ -24,6 +26,39 @@ const char* PressStatusText(Input::PressStatus s) {
             return "the button is not interactable";
     }
     return "unknown";
+}
+
+// Where a finger presses the object: the centre of the part of its drawn rectangle that shows inside
+// the canvas and its viewport. Nothing when it draws nothing a press could stop at, or none of that shows.
+std::optional<Vec2> TapPoint(const DrawList& list, const GameObject& object) {
+    const CanvasRect canvas{0.0f, 0.0f, DrawList::CANVAS_WIDTH, DrawList::CANVAS_HEIGHT};
+    for (const DrawList::Item& item : list.Items()) {
+        if (item.object != &object || !item.blocksPresses) {
+            continue;
+        }
+        const CanvasRect shown = item.rect.Intersect(item.clip).Intersect(canvas);
+        if (shown.width > 0.0f && shown.height > 0.0f) {
+            return Vec2{shown.x + shown.width / 2.0f, shown.y + shown.height / 2.0f};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string PointText(Vec2 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return text;
+}
+
+// What a press that missed its object reached instead.
+std::string Reached(const HitTest::Result& hit) {
+    if (hit.target != nullptr) {
+        return "reaches " + hit.target->Path() + " instead";
+    }
+    if (hit.hit != nullptr) {
+        return "is swallowed by " + hit.hit->Path() + ", drawn over it";
+    }
+    return "reaches nothing";
 }
 
 }  // namespace
@@ -58,48 +93,57 @@ void ScenarioRunner::Frame() {
 }
 
 bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
+    // A tap is a finger's press: at the centre of what shows of the object, through the hit test, so
+    // whatever is drawn over the object takes it instead, as it would from a person.
     Engine& engine = m_host.GetEngine();
-    // Where a finger would press: the centre of the object's drawn rectangle, and what it reaches there.
-    const DrawList list = DrawList::Build(engine);
-    const GameObject* target = engine.Find(cmd.path);
-    const DrawList::Item* drawn = nullptr;
-    for (const auto& item : list.Items()) {
-        if (item.object == target && item.blocksPresses) {
-            drawn = &item;
-            break;
+    const std::string head = "tap " + cmd.path + ": ";
+    if (m_tapMode == TapMode::ByPath) {
+        engine.GetInput().ClearPressResults();
+        engine.GetInput().QueuePress(cmd.path);
+        Frame();
+        const auto& results = engine.GetInput().PressResults();
+        if (results.empty()) {
+            return Fail(cmd, "the press was not delivered");
         }
+        if (results.front().status != Input::PressStatus::Pressed) {
+            return Fail(cmd, head + PressStatusText(results.front().status));
+        }
+        return true;
     }
-    const Vec2 centre =
-        drawn ? Vec2{drawn->rect.x + drawn->rect.width / 2.0f, drawn->rect.y + drawn->rect.height / 2.0f}
-              : Vec2{-1.0f, -1.0f};
-    if (target != nullptr) {
-        const HitTest::Result hit = HitTest::At(list, centre);
-        if (drawn == nullptr) {
-            m_missedByPoint.push_back(cmd.path + " -> not drawn");
-        } else if (hit.target != target) {
-            m_missedByPoint.push_back(cmd.path + " -> " +
-                                      (hit.target ? hit.target->Path()
-                                       : hit.hit  ? "swallowed by " + hit.hit->Path()
-                                                  : "nothing"));
-        }
+    GameObject* target = engine.Find(cmd.path);
+    if (target == nullptr) {
+        return Fail(cmd, head + PressStatusText(Input::PressStatus::NotFound));
+    }
+    if (!target->ActiveInHierarchy()) {
+        return Fail(cmd, head + PressStatusText(Input::PressStatus::Inactive));
+    }
+    GameObject* owner = nullptr;
+    if (HitTest::PressableOf(*target, owner) == nullptr || owner != target) {
+        return Fail(cmd, head + PressStatusText(Input::PressStatus::NotPressable));
+    }
+    const DrawList list = DrawList::Build(engine);
+    const std::optional<Vec2> point = TapPoint(list, *target);
+    if (!point) {
+        return Fail(cmd, head + "nothing of it is drawn where a press could land");
+    }
+    const HitTest::Result hit = HitTest::At(list, *point);
+    if (hit.target != target) {
+        return Fail(cmd, head + "a press at " + PointText(*point) + " " + Reached(hit));
     }
 
+    const std::string path = target->Path();
     engine.GetInput().ClearPressResults();
-    if (m_tapMode == TapMode::ByPoint) {
-        engine.GetInput().QueuePressAt(centre);
-    } else {
-        engine.GetInput().QueuePress(cmd.path);
-    }
+    m_host.PressAt(*point);
     Frame();
     const auto& results = engine.GetInput().PressResults();
     if (results.empty()) {
-        return Fail(cmd, "the press was not delivered");
+        return Fail(cmd, head + "the press was not delivered");
     }
     if (results.front().status != Input::PressStatus::Pressed) {
-        return Fail(cmd, std::string("tap ") + cmd.path + ": " + PressStatusText(results.front().status));
+        return Fail(cmd, head + results.front().path + ": " + PressStatusText(results.front().status));
     }
-    if (m_tapMode == TapMode::ByPoint && (target == nullptr || results.front().path != target->Path())) {
-        return Fail(cmd, "tap " + cmd.path + ": pressed " + results.front().path + " instead");
+    if (results.front().path != path) {
+        return Fail(cmd, head + "pressed " + results.front().path + " instead");
     }
     return true;
 }
@@ -186,7 +230,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         case K::Tap:
             return Tap(cmd);
         case K::Back:
-            engine.GetInput().QueueBackKey();
+            m_host.PressBack();
             Frame();
             return true;
         case K::Pause:

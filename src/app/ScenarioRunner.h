@@ -22,8 +22,6 @@ public:
     // the hit test, as a person's finger would (so what covers it takes the tap instead).
     enum class TapMode { ByPath, ByPoint };
     void SetTapMode(TapMode mode) { m_tapMode = mode; }
-    // Each tap by path whose object a press at its centre would not reach, with what it reaches instead.
-    [[nodiscard]] const std::vector<std::string>& TapsMissedByPoint() const { return m_missedByPoint; }
     [[nodiscard]] const std::string& Failure() const { return m_failure; }
     [[nodiscard]] double ElapsedSeconds() const { return m_elapsed; }
 
@@ -41,7 +39,6 @@ private:
     double m_elapsed = 0.0;
     std::string m_failure;
     TapMode m_tapMode = TapMode::ByPath;
-    std::vector<std::string> m_missedByPoint;
 };
 
 // Quotes a value for messages: "text" with newlines shown as \n.

@@ -4,6 +4,7 @@
 #include "app/BackendTool.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#include "app/WindowScenarioHost.h"
 #include "battle/controller/MainGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/frontend/DesktopWindow.h"
@@ -22,10 +23,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        if (options.script) {
-            std::cerr << "dungeon-guild: a scenario runs with --headless\n";
-            return 2;
-        }
+        // A mouse can only click where something is drawn.
+        options.tapsByPoint = true;
         if (const std::string problem = dg::DesktopWindow::DisplayProblem(); !problem.empty()) {
             std::cerr << "dungeon-guild: cannot open the game's window: " << problem
                       << ".\nRun it where a desktop is shown, or without a window: scripts/play --headless "
@@ -51,6 +50,12 @@ int main(int argc, char** argv) {
             std::cerr << "dungeon-guild: " << error
                       << "\nWithout a window the game runs with: scripts/play --headless\n";
             return 2;
+        }
+        if (options.script) {
+            // The scenario's frames are the window's, at its fixed step and as fast as they draw.
+            window.SetPresentWait(false);
+            dg::WindowScenarioHost host(app, window);
+            return app.RunScript(*options.script, host);
         }
         return window.Run();
     }

@@ -85,7 +85,7 @@ void HomeScene::Build(Engine& engine) {
                                  boxes.charList->m_LucUpWind};
     // The hub's box button.
     if (menu != nullptr) {
-        HubWindows::OpenButton(*menu, "CharBoxBtn", {150.0f, 50.0f, 200.0f, 100.0f}, "BOX",
+        HubWindows::OpenButton(*menu, "CharBoxBtn", {-390.0f, -100.0f, 200.0f, 100.0f}, "BOX",
                                *boxes.charWindow);
     }
     mng.m_WeponListWind = boxes.weponList;
@@ -107,8 +107,9 @@ void HomeScene::Build(Engine& engine) {
     backKey.m_ShopItemDetailWind = shop.itemDetail;
     backKey.m_ShopWeponDetailWind = shop.weponDetail;
     if (menu != nullptr) {
-        HubWindows::OpenButton(*menu, "WeponBtn", {150.0f, 0.0f, 200.0f, 100.0f}, "武器", *boxes.weponWindow);
-        HubWindows::OpenButton(*menu, "ItemBtn", {150.0f, -50.0f, 200.0f, 100.0f}, "アイテム",
+        HubWindows::OpenButton(*menu, "WeponBtn", {-130.0f, -100.0f, 200.0f, 100.0f}, "武器",
+                               *boxes.weponWindow);
+        HubWindows::OpenButton(*menu, "ItemBtn", {130.0f, -100.0f, 200.0f, 100.0f}, "アイテム",
                                *boxes.itemWindow);
     }
     mng.m_ItemListWind = boxes.itemList;

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Scenario.h"
 #include "app/ScenarioHost.h"
@@ -15,6 +16,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/UIBuilder.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
 
@@ -65,6 +68,12 @@ public:
         return it == prefs.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     bool QuitRequested() override { return quit; }
+    // Where the runner pressed, before the press goes to the engine as the default host sends it.
+    std::vector<Vec2> pressedAt;
+    void PressAt(Vec2 canvasPoint) override {
+        pressedAt.push_back(canvasPoint);
+        ScenarioHost::PressAt(canvasPoint);
+    }
     bool TypeIntoKeyboard(const std::string&, std::string& error) override {
         error = "no keyboard";
         return false;
@@ -84,7 +93,8 @@ protected:
         GameObject* canvas = host.engine.CreateObject("Canvas");
         canvas->AddComponent<DelayedReveal>();
         host.engine.CreateObject("Label", canvas)->AddComponent<Label>()->text = "0";
-        host.engine.CreateObject("Button", canvas)->AddComponent<CountButton>();
+        // Drawn at canvas pixels (440..640, 910..1010): a tap presses its centre, (540, 960).
+        UIBuilder::AddImage(*canvas, "Button", {0, 0, 200, 100})->GetGameObject().AddComponent<CountButton>();
         host.engine.CreateObject("Panel", canvas)->SetActive(false);
         host.save["KeyGold"] = "100";
         host.save["KeyChar"] = R"([{"m_ID":"a1b2","m_LV":12},{"m_ID":"c3d4","m_LV":1}])";
@@ -149,6 +159,16 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
         {"backend-fault GetInventory fail", "this game has no scripted backend"},
     };
     ExpectFailures(cases);
+}
+
+TEST_F(ScenarioRunnerTest, ATapByPointGoesThroughTheHostAtTheCentreOfTheButton) {
+    ScenarioRunner runner(host, out);
+    runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
+    EXPECT_EQ(runner.Run(ParseScenario("tap Canvas/Button\nexpect text Canvas/Label == \"1\"\n").commands), 0)
+        << runner.Failure();
+    ASSERT_EQ(host.pressedAt.size(), 1u);
+    EXPECT_EQ(host.pressedAt[0].x, 540.0f);
+    EXPECT_EQ(host.pressedAt[0].y, 960.0f);
 }
 
 TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {

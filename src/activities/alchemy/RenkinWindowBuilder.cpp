@@ -117,7 +117,7 @@ RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameOb
 
     if (menu != nullptr) {
         Button* open =
-            UIBuilder::AddButton(*menu, "RenkinBtn", {-150.0f, 0.0f, 200.0f, 100.0f}, &w, "BTN_Open");
+            UIBuilder::AddButton(*menu, "RenkinBtn", {390.0f, -100.0f, 200.0f, 100.0f}, &w, "BTN_Open");
         UIBuilder::AddText(open->GetGameObject(), "Text", {0, 0, 200, 100}, "錬金", 36);
         w.m_RenkinLock = UIBuilder::Panel(open->GetGameObject(), "RenkinLock", {0, 0, 200, 100});
         w.m_RenkinAlert =

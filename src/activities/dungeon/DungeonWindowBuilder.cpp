@@ -10,6 +10,7 @@
 #include "core/Common.h"
 #include "hub/home/RadyManager.h"
 #include "hub/ui/HubWindows.h"
+#include "hub/ui/StackLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Button.h"
@@ -99,8 +100,11 @@ void BuildMain(GameObject& root, DungeonWindow* dw) {
     UIWindow* list = Window(root, "MainStageWind");
     dw->m_MainStageWind = list;
     for (int w = 0; w < DungeonWindow::WORLDS; ++w) {
-        dw->m_MainTgtList.push_back(
-            UIBuilder::Panel(list->GetGameObject(), "World" + std::to_string(w), FULL));
+        // A column of the world's shown stages below the window's top edge, in their sorted order.
+        GameObject* column = UIBuilder::Panel(list->GetGameObject(), "World" + std::to_string(w),
+                                              {0.0f, 0.0f, 1080.0f, 1600.0f});
+        column->AddComponent<StackLayout>();
+        dw->m_MainTgtList.push_back(column);
     }
     for (int i = 0; i < DungeonWindow::MAIN_NUM; ++i) {
         const int world = dw->m_Tables.m_MainDungeonWorld[static_cast<std::size_t>(i)];
@@ -334,6 +338,14 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
     dw->m_NYearBtn =
         &UIBuilder::AddButton(root, "NYearBtn", {400.0f, 800.0f, 200.0f, 100.0f}, "お正月")->GetGameObject();
     dw->m_NYearBtn->SetActive(false);
+
+    // The mode windows open over the mode buttons and the seasonal marks.
+    for (const char* mode :
+         {"MainWorldWind", "MainStageWind", "EventWind", "BigWind", "LaboWind", "MugenWind"}) {
+        if (GameObject* opened = root.FindChild(mode)) {
+            opened->SetSiblingIndex(root.ChildCount() - 1);
+        }
+    }
 
     dw->m_EXMainCheckWind = CheckWindow(parent, "EXMainCheckWind", dw, "BTN_MainEXPlay", audio,
                                         dw->m_EXMainCheckDnText, dw->m_EXMainCheckRuleText);

@@ -94,6 +94,10 @@ void Banner(GameObject& win, GatyaWindow& g, int i) {
         g.m_JobBackImg = UIBuilder::AddImage(*panel, "Back", {0.0f, 0.0f, PANEL_WIDTH, 1300.0f});
         g.m_Day2 = Label(*panel, "Day", {0.0f, 500.0f, PANEL_WIDTH, 50.0f}, 34);
     }
+    // The day's banner picture lies behind the banner's picks and buttons.
+    if (GameObject* back = panel->FindChild("Back")) {
+        back->SetSiblingIndex(0);
+    }
 }
 
 void SpecialBanner(GameObject& win, GatyaWindow& g, UIWindow& spWariai) {

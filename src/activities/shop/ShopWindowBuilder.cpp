@@ -91,8 +91,7 @@ ShopWindowBuilder::Built ShopWindowBuilder::Build(GameObject& parent, GameObject
     HubWindows::CloseButton(*built.weponDetail, audio, "閉じる", 200.0f);
 
     if (menu != nullptr) {
-        HubWindows::OpenButton(*menu, "ShopBtn", {-150.0f, -100.0f, 200.0f, 100.0f}, "ショップ",
-                               *built.window);
+        HubWindows::OpenButton(*menu, "ShopBtn", {390.0f, 50.0f, 200.0f, 100.0f}, "ショップ", *built.window);
     }
     return built;
 }

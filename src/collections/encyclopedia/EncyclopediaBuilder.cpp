@@ -269,7 +269,7 @@ EncyclopediaBuilder::Built EncyclopediaBuilder::Build(GameObject& parent, GameOb
     tabs->BTN_CharList();
 
     if (menu != nullptr) {
-        UIBuilder::AddButton(*menu, "AllListBtn", {400.0f, -150.0f, 200.0f, 100.0f}, "図鑑")
+        UIBuilder::AddButton(*menu, "AllListBtn", {-130.0f, -220.0f, 200.0f, 100.0f}, "図鑑")
             ->OnClick()
             .AddListener([wind = Ref<UIWindow>(window)] {
                 if (UIWindow* w = wind.Get()) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/tween/UITweens.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CutoutMask.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -308,6 +309,9 @@ void FirstTutorialManager::AimAtHub(const GameObject& canvas) {
 FirstTutorialManager* FirstTutorialManager::Build(GameObject& parent, RadyManager& mng) {
     GameObject* back = UIBuilder::Panel(parent, "TutoBackChar", {0.0f, 0.0f, 1080.0f, 1920.0f});
     back->AddComponent<Image>()->SetSpriteKey("tutorial/back");
+    // A picture behind the talk: presses go through it to the mask, or, while the mask is put away for
+    // a window the talk opened, to that window.
+    back->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     GameObject* layer = UIBuilder::Panel(parent, "FirstTutoObjs", {0.0f, 0.0f, 1080.0f, 1920.0f});
     auto* tuto = layer->AddComponent<FirstTutorialManager>();
     tuto->m_RadyMng = &mng;

@@ -40,6 +40,8 @@ Row AddRow(GameObject& list, const std::string& name, int index, QuestWindow& qu
 QuestWindowBuilder::Built QuestWindowBuilder::Build(GameObject& parent, RadyManager& mng,
                                                     AudioManager* audio) {
     GameObject* holder = UIBuilder::Panel(parent, "Quest", {0.0f, 0.0f, 1080.0f, 1920.0f});
+    // The quest button is the hub's: drawn under the other windows, in the menu's bottom row.
+    holder->SetSiblingIndex(0);
     // Awake runs once the tree is complete, so the badge and the repair see every reference.
     auto* quest = holder->AddComponent<QuestWindow>();
     quest->m_RadyMng = &mng;
@@ -47,7 +49,7 @@ QuestWindowBuilder::Built QuestWindowBuilder::Build(GameObject& parent, RadyMana
     quest->m_GoldSpr = "ui/gold";
     quest->m_AutoRing = "wepon/auto_ring";
 
-    Button* open = UIBuilder::AddButton(*holder, "QuestBtn", {400.0f, -760.0f, 200.0f, 120.0f}, "クエスト");
+    Button* open = UIBuilder::AddButton(*holder, "QuestBtn", {-390.0f, -820.0f, 200.0f, 120.0f}, "クエスト");
     GameObject* alert = UIBuilder::Panel(open->GetGameObject(), "Alert", {80.0f, 50.0f, 40.0f, 40.0f});
     alert->SetActive(false);
     quest->m_Alert = alert;

@@ -37,7 +37,7 @@ TutorialPagesBuilder::Built TutorialPagesBuilder::Build(GameObject& parent, Game
                                std::string(TOPICS[at]), *page);
     }
     if (menu != nullptr) {
-        HubWindows::OpenButton(*menu, "HelpBtn", {400.0f, -180.0f, 200.0f, 100.0f}, "遊び方", *list);
+        HubWindows::OpenButton(*menu, "HelpBtn", {130.0f, -220.0f, 200.0f, 100.0f}, "遊び方", *list);
     }
     return built;
 }

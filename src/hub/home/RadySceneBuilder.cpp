@@ -209,6 +209,9 @@ Button* BuildMenu(GameObject& canvas, RadyManager& mng) {
     mng.m_PartySlotText = UIBuilder::AddText(*party, "SlotText", {0.0f, 320.0f, 400.0f, 50.0f}, "", 36);
     BuildParty(*party, mng);
 
+    // The menu's buttons stand in rows that do not overlap (the other builders add theirs): the settings
+    // and the community link at the top, then the gacha, the dungeon and the shop, the three boxes and
+    // the alchemy, and last the quests, the encyclopedia and the help pages.
     GameObject* menu = UIBuilder::Panel(canvas, "Menu", {0.0f, -600.0f, 1080.0f, 500.0f});
     mng.m_MenuParts =
         &UIBuilder::AddImage(*menu, "MenuParts", {0.0f, 200.0f, 120.0f, 120.0f}, "ui/menu_parts")
@@ -217,11 +220,11 @@ Button* BuildMenu(GameObject& canvas, RadyManager& mng) {
     replay->AddComponent<Image>()->SetSpriteKey("ui/replay");
     replay->SetActive(false);
     mng.m_RePlayBtn = replay;
-    UIBuilder::AddButton(*menu, "DungeonBtn", {0.0f, 0.0f, 500.0f, 160.0f}, &mng, "BTN_Dungeon");
+    UIBuilder::AddButton(*menu, "DungeonBtn", {0.0f, 50.0f, 500.0f, 160.0f}, &mng, "BTN_Dungeon");
     // The gacha's button; the gacha window, built later, listens to it. It stands where the first-play
     // talk's gacha spotlight lets a press through.
-    UIBuilder::AddButton(*menu, "GatyaBtn", {-200.0f, -160.0f, 220.0f, 160.0f}, "ガチャ");
-    UIBuilder::AddButton(*menu, "DiscordBtn", {-150.0f, 200.0f, 200.0f, 100.0f}, &mng, "BTN_Discord");
+    UIBuilder::AddButton(*menu, "GatyaBtn", {-390.0f, 50.0f, 220.0f, 160.0f}, "ガチャ");
+    UIBuilder::AddButton(*menu, "DiscordBtn", {-170.0f, 200.0f, 200.0f, 100.0f}, &mng, "BTN_Discord");
     return UIBuilder::AddButton(*menu, "ConfigBtn", {-400.0f, 200.0f, 200.0f, 100.0f}, "設定");
 }
 

@@ -154,7 +154,10 @@ FriendWindowBuilder::Built FriendWindowBuilder::Build(GameObject& parent, RadyMa
 
     f.m_LoopLoadingWind = HubWindows::MessageWindow(parent, "FriendLoadingWind", "通信中");
 
-    UIBuilder::AddButton(parent, "FriendBtn", {400.0f, 580.0f, 200.0f, 100.0f}, &f, "BTN_Open");
+    // A hub button: drawn under every window, in the row below the header.
+    UIBuilder::AddButton(parent, "FriendBtn", {-100.0f, 725.0f, 200.0f, 100.0f}, &f, "BTN_Open")
+        ->GetGameObject()
+        .SetSiblingIndex(0);
     return built;
 }
 

@@ -81,7 +81,10 @@ GuildWindowBuilder::Built GuildWindowBuilder::Build(GameObject& parent, RadyMana
     UIBuilder::AddButton(error->GetGameObject(), "BtnClose", {0.0f, -250.0f, 300.0f, 100.0f}, &g,
                          "BTN_NetworkErrorClose");
 
-    UIBuilder::AddButton(parent, "GuildBtn", {400.0f, 700.0f, 200.0f, 100.0f}, &g, "PUB_Open");
+    // A hub button: drawn under every window, in the row below the header.
+    UIBuilder::AddButton(parent, "GuildBtn", {400.0f, 725.0f, 200.0f, 100.0f}, &g, "PUB_Open")
+        ->GetGameObject()
+        .SetSiblingIndex(0);
     return built;
 }
 

@@ -29,8 +29,10 @@ PrezentWindowBuilder::Built PrezentWindowBuilder::Build(GameObject& parent, Rady
     HubWindows::CloseButton(*built.window, nullptr);
 
     Button* menu =
-        UIBuilder::AddButton(parent, "PrezentBtn", {150.0f, 700.0f, 200.0f, 100.0f}, &p, "BTN_Open");
+        UIBuilder::AddButton(parent, "PrezentBtn", {150.0f, 725.0f, 200.0f, 100.0f}, &p, "BTN_Open");
     GameObject& menuObj = menu->GetGameObject();
+    // A hub button: drawn under every window, in the row below the header.
+    menuObj.SetSiblingIndex(0);
     p.m_MenuPrezentText = UIBuilder::AddText(menuObj, "Label", {0.0f, 0.0f, 200.0f, 60.0f}, "読み込み中", 30);
     p.m_MenuPrezentAlp = menuObj.AddComponent<CanvasGroup>();
     p.m_PrezentAct = &UIBuilder::AddImage(menuObj, "Badge", {80.0f, 40.0f, 30.0f, 30.0f})->GetGameObject();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -452,6 +453,51 @@ std::uint32_t DesktopWindow::WindowId() const {
 
 bool DesktopWindow::FontHasGlyph(std::uint32_t codePoint) const {
     return m_state->texts && m_state->texts->HasGlyph(codePoint);
+}
+
+void DesktopWindow::PushClick(Vec2 canvasPixels) {
+    const Vec2 at = CanvasToWindow(canvasPixels);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = WindowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(std::lround(at.x));
+        e.button.y = static_cast<int>(std::lround(at.y));
+        SDL_PushEvent(&e);
+    }
+}
+
+void DesktopWindow::PushTextInput(const std::string& text) {
+    // One event holds less than its buffer; longer text comes in several, cut between code points.
+    constexpr std::size_t room = sizeof(SDL_TextInputEvent::text) - 1;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t to = std::min(text.size(), from + room);
+        while (to < text.size() && to > from && (static_cast<unsigned char>(text[to]) & 0xc0u) == 0x80u) {
+            --to;
+        }
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = WindowId();
+        text.copy(e.text.text, to - from, from);
+        SDL_PushEvent(&e);
+        from = to;
+    }
+}
+
+void DesktopWindow::PushKey(Key key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = WindowId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key == Key::Enter ? SDLK_RETURN : key == Key::Escape ? SDLK_ESCAPE : SDLK_BACKSPACE;
+    SDL_PushEvent(&e);
+}
+
+void DesktopWindow::SetPresentWait(bool on) {
+    SDL_RenderSetVSync(m_state->renderer, on ? 1 : 0);
 }
 
 }  // namespace dg

@@ -66,6 +66,17 @@ public:
     // Whether the window's font has a glyph for the code point.
     [[nodiscard]] bool FontHasGlyph(std::uint32_t codePoint) const;
 
+    // What a person does at the window, queued as the window system delivers it, so it goes through the
+    // window's own event handling at the next Frame: a left click (button down and up) at a canvas point,
+    // typed text as a keyboard or an input method hands it over, and single keys.
+    enum class Key { Enter, Escape, Backspace };
+    void PushClick(Vec2 canvasPixels);
+    void PushTextInput(const std::string& text);
+    void PushKey(Key key);
+    // Whether presenting a frame waits for the display's refresh (on from Open); off, frames run as fast as
+    // the machine goes.
+    void SetPresentWait(bool on);
+
 private:
     struct State;
     std::unique_ptr<State> m_state;

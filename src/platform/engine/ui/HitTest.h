@@ -12,7 +12,9 @@ class IPressable;
 // items are searched from the top-most down, and the first one under the point that blocks presses
 // takes it (an image, a slider, or an open window's panel; texts let presses through to what is behind
 // them, and so does a branch whose canvas group does not block input). A dimming mask with a cut-out
-// lets presses through its hole, and so does anything drawn as part of the mask (its children). The press
+// lets presses through its hole, and so does anything drawn as part of the mask (its children); below
+// the hole, only a pressable widget stops the press (the hole lights a button, not the pictures laid
+// between it and the mask). The press
 // goes to the nearest pressable widget on the taking object or its ancestors (a button's label and background
 // reach the button); when there is none, the press is swallowed.
 class HitTest {

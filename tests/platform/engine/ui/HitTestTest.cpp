@@ -24,6 +24,9 @@ protected:
         GameObject* canvas = UIBuilder::Canvas(engine);
         left = UIBuilder::AddButton(*canvas, "Left", {-300, -600, 200, 100}, "左");
         right = UIBuilder::AddButton(*canvas, "Right", {300, -600, 200, 100});
+        // A full-screen picture behind the tutorial's talk, under its mask.
+        backdrop = &UIBuilder::AddImage(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetGameObject();
+        backdrop->SetActive(false);
         dialog = UIBuilder::AddWindow(*canvas, "Dialog", {0, 460, 1000, 800});
         ok = UIBuilder::AddButton(dialog->GetGameObject(), "Ok", {0, 0, 300, 120});
         layer = UIBuilder::Panel(*canvas, "Tutorial", {0, 0, 1080, 1920});
@@ -44,6 +47,7 @@ protected:
     Button* right = nullptr;
     UIWindow* dialog = nullptr;
     Button* ok = nullptr;
+    GameObject* backdrop = nullptr;
     GameObject* layer = nullptr;
     CutoutMask* mask = nullptr;
     GameObject* hole = nullptr;
@@ -61,6 +65,17 @@ TEST_F(HitTestTest, APressReachesWhatIsDrawnOnTopThere) {
     EXPECT_EQ(At({100, 150}), "swallowed by Dialog");  // its panel keeps presses off what lies behind
     EXPECT_EQ(At({840, 1560}), "Right");
 
+    // A holder that shows another object as its window keeps presses only while that window is open.
+    GameObject* holder = UIBuilder::Panel(*engine.Root(0), "Holder", {300, -600, 400, 400});
+    GameObject* body = UIBuilder::Panel(*holder, "Body", {0, 0, 400, 400});
+    auto* held = holder->AddComponent<UIWindow>();
+    held->SetTarget(body);
+    held->TurnOff();
+    EXPECT_EQ(At({840, 1560}), "Right");
+    held->TurnOn();
+    EXPECT_EQ(At({840, 1560}), "swallowed by Holder");
+    held->TurnOff();
+
     // A full-screen image over everything swallows every press, unless its group lets presses through.
     Image* cover = UIBuilder::AddImage(*engine.Root(0), "Cover", {0, 0, 1080, 1920});
     EXPECT_EQ(At({840, 1560}), "swallowed by Cover");
@@ -74,6 +89,14 @@ TEST_F(HitTestTest, ADimmingMaskLetsPressesThroughItsHoleOnly) {
     mask->Follow(hole);
     EXPECT_EQ(At({240, 1560}), "Left");
     EXPECT_EQ(At({840, 1560}), "swallowed by Mask");
+
+    // A picture under the mask does not stop a press through the hole on its way to the lit button;
+    // outside the hole, the mask keeps it off everything.
+    backdrop->SetActive(true);
+    EXPECT_EQ(At({240, 1560}), "Left");
+    EXPECT_EQ(At({840, 1560}), "swallowed by Mask");
+    layer->SetActive(false);
+    EXPECT_EQ(At({240, 1560}), "swallowed by Backdrop");
 }
 
 TEST_F(HitTestTest, APressByPointGoesThroughTheSamePressAsAPressByPath) {

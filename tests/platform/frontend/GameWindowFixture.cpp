@@ -1,0 +1,243 @@
+#include "platform/frontend/GameWindowFixture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "app/BackendTool.h"
+#include "app/ScenarioRunner.h"
+#include "app/WindowScenarioHost.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/frontend/WindowTestSupport.h"
+#include "platform/storage/AppPaths.h"
+#include "platform/util/RegularFile.h"
+
+namespace dg::test {
+namespace {
+
+// The code points of a UTF-8 string.
+std::u32string CodePoints(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int n = b < 0x80 ? 1 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x3fu >> (n - 1));
+        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3fu);
+        }
+        out.push_back(c);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+std::string TestName() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+bool Below(const GameObject& object, const std::string& path) {
+    const std::string own = object.Path();
+    return own == path ||
+           (own.size() > path.size() && own.compare(0, path.size(), path) == 0 && own[path.size()] == '/');
+}
+
+}  // namespace
+
+void GameWindowFixture::SetUp() {
+    if (!display.Ok()) {
+        GTEST_SKIP() << "no window test: " << display.Error();
+    }
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    m_dataDir =
+        std::filesystem::temp_directory_path() / ("dg-window-" + std::to_string(getpid()) + "-" + TestName());
+    std::filesystem::remove_all(m_dataDir);
+}
+
+void GameWindowFixture::TearDown() {
+    SaveShotOnFailure(window.get());
+    Close();
+    std::filesystem::remove_all(m_dataDir);
+}
+
+void GameWindowFixture::SetServerClock(const std::string& utc) {
+    const std::string db = (m_dataDir / AppPaths::BACKEND_FILE_NAME).string();
+    const char* args[] = {"backend", "--db", db.c_str(), "clock-set", utc.c_str()};
+    std::ostringstream said;
+    ASSERT_EQ(RunBackendTool(5, const_cast<char**>(args), said, said), 0) << said.str();
+}
+
+void GameWindowFixture::Launch(int width, int height) {
+    Close();
+    const std::string dir = m_dataDir.string();
+    const char* argv[] = {"dungeon-guild", "--seed", "1", "--data-dir", dir.c_str()};
+    app = std::make_unique<HeadlessApp>(ParseCommandLine(5, const_cast<char**>(argv)));
+    ASSERT_TRUE(app->Ok()) << app->Error();
+    ASSERT_TRUE(app->Boot());
+    window = std::make_unique<DesktopWindow>(*app);
+    std::string error;
+    ASSERT_TRUE(window->Open(error, width, height)) << error;
+    // Frames as fast as the machine draws them: the step is fixed, nobody watches in real time.
+    window->SetPresentWait(false);
+}
+
+void GameWindowFixture::Close() {
+    window.reset();
+    app.reset();
+}
+
+bool GameWindowFixture::RunUntil(const std::function<bool()>& done, double seconds) {
+    return RunFrames(*window, done, seconds);
+}
+
+bool GameWindowFixture::Shown(const std::string& path) {
+    const GameObject* o = app->GetEngine().Find(path);
+    return o != nullptr && o->ActiveInHierarchy();
+}
+
+void GameWindowFixture::Click(const std::string& path) {
+    const GameObject* o = app->GetEngine().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const DrawList list = DrawList::Build(app->GetEngine());
+    const auto item = std::find_if(list.Items().rbegin(), list.Items().rend(),
+                                   [&](const DrawList::Item& i) { return i.object == o; });
+    ASSERT_NE(item, list.Items().rend()) << path << " is not drawn";
+    window->PushClick({item->rect.x + item->rect.width / 2, item->rect.y + item->rect.height / 2});
+    window->Frame(FRAME);
+}
+
+void GameWindowFixture::PressKey(DesktopWindow::Key key) {
+    window->PushKey(key);
+    window->Frame(FRAME);
+}
+
+void GameWindowFixture::Type(const std::string& text) {
+    window->PushTextInput(text);
+    window->Frame(FRAME);
+}
+
+int GameWindowFixture::Play(const std::string& script, std::string& out,
+                            const std::function<void(const ScenarioCommand&)>& after) {
+    const std::string path = std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts/" + script;
+    const RegularFile::Result file = RegularFile::Read(path, ScenarioCommand::MAX_SCRIPT_BYTES);
+    if (!file.Ok()) {
+        ADD_FAILURE() << file.error;
+        return 2;
+    }
+    const ScenarioParseResult parsed = ParseScenario(*file.text);
+    if (!parsed.Ok()) {
+        ADD_FAILURE() << script << ": " << parsed.error;
+        return 2;
+    }
+    WindowScenarioHost host(*app, *window);
+    std::ostringstream printed;
+    ScenarioRunner runner(host, printed);
+    runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
+    int code = 0;
+    for (const ScenarioCommand& cmd : parsed.commands) {
+        code = runner.Run({cmd});
+        if (code != 0) {
+            break;
+        }
+        if (after) {
+            after(cmd);
+        }
+    }
+    out = printed.str();
+    return code;
+}
+
+GameWindowFixture::Pick GameWindowFixture::Everything() {
+    return [](const DrawList::Item&) { return true; };
+}
+
+GameWindowFixture::Pick GameWindowFixture::Objects(const std::vector<std::string>& paths) {
+    std::vector<const GameObject*> objects;
+    for (const std::string& path : paths) {
+        const GameObject* o = app->GetEngine().Find(path);
+        EXPECT_NE(o, nullptr) << "no object at " << path;
+        objects.push_back(o);
+    }
+    return [objects](const DrawList::Item& item) {
+        return std::find(objects.begin(), objects.end(), item.object) != objects.end();
+    };
+}
+
+GameWindowFixture::Pick GameWindowFixture::TextsUnder(const std::string& path) {
+    return [path](const DrawList::Item& item) {
+        return item.kind == DrawList::Kind::Text && Below(*item.object, path);
+    };
+}
+
+GameWindowFixture::Drawn GameWindowFixture::ExpectDrawn(const std::string& label, const Pick& pick) {
+    const DesktopWindow::Screenshot shot = window->Capture();
+    EXPECT_GT(shot.width, 0) << label << ": no screenshot";
+    Drawn drawn;
+    if (shot.width == 0) {
+        return drawn;
+    }
+    const DrawList list = DrawList::Build(app->GetEngine());
+    const int failuresBefore =
+        ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    for (const auto& item : list.Items()) {
+        const bool text = item.kind == DrawList::Kind::Text;
+        if ((!text && item.kind != DrawList::Kind::Image) || !pick(item) ||
+            item.alpha * static_cast<const Graphic*>(item.widget)->GetColor().a < 0.5f) {
+            continue;
+        }
+        std::string shown;
+        if (text) {
+            shown = static_cast<const Text*>(item.widget)->VisibleText();
+            if (shown.find_first_not_of(" \n\u3000") == std::string::npos) {
+                continue;
+            }
+            const std::u32string codePoints = CodePoints(shown);
+            for (const char32_t c : codePoints) {
+                if (c >= 0x3000) {
+                    EXPECT_TRUE(window->FontHasGlyph(c)) << label << ": no glyph for U+" << std::hex
+                                                         << static_cast<std::uint32_t>(c) << " in " << shown;
+                }
+            }
+        }
+        // The part of the rectangle that shows (inside its viewport and the window), a pixel in from its
+        // edges so a neighbour's border does not count.
+        const CanvasRect seen = item.rect.Intersect(item.clip);
+        const Vec2 a = window->CanvasToWindow({seen.x, seen.y});
+        const Vec2 b = window->CanvasToWindow({seen.x + seen.width, seen.y + seen.height});
+        const int x0 = std::max(0, static_cast<int>(a.x) + 1);
+        const int y0 = std::max(0, static_cast<int>(a.y) + 1);
+        const int x1 = std::min(shot.width, static_cast<int>(b.x) - 1);
+        const int y1 = std::min(shot.height, static_cast<int>(b.y) - 1);
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        ++drawn.checked;
+        drawn.japanese +=
+            text && std::any_of(shown.begin(), shown.end(), [](char c) { return (c & 0x80) != 0; });
+        // A text against what lies around it; an image against the empty canvas.
+        const std::uint32_t ground = (text ? shot.At(x0, y0) : DesktopWindow::BACKGROUND) & 0xffffffu;
+        int differing = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                differing += (shot.At(x, y) & 0xffffffu) != ground ? 1 : 0;
+            }
+        }
+        EXPECT_GT(differing, 0) << label << ": " << item.object->Path() << (text ? " \"" + shown + "\"" : "")
+                                << " shows nothing";
+    }
+    if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() !=
+        failuresBefore) {
+        const std::string path = TestName() + "-" + label + ".bmp";
+        if (shot.Save(path)) {
+            std::cerr << "the screen checked: " << std::filesystem::absolute(path) << '\n';
+        }
+    }
+    return drawn;
+}
+
+}  // namespace dg::test

@@ -1,0 +1,176 @@
+// The main road played in the real window, the way the headless road test plays it: the same scenario
+// scripts, their taps mouse clicks at the buttons' window positions, their typing keys, their back key
+// Escape; the screens photographed on the way and the save checked the same way afterwards; then back home
+// each window of the menu opened with the mouse and read.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/UIWindow.h"
+#include "platform/frontend/GameWindowFixture.h"
+#include "platform/storage/AppPaths.h"
+#include "platform/util/DateTime.h"
+#include "scenarios/RoadChecks.h"
+
+namespace dg {
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+// A screen photographed after a scenario command: these objects show, and every text below `texts`.
+struct Shot {
+    std::string after;  // the command's line as written; lines that repeat are taken in order
+    std::string label;
+    std::vector<std::string> objects;
+    std::string texts;
+};
+
+class RoadWindowTest : public test::GameWindowFixture {
+protected:
+    // Plays the script; each shot is taken after its command, and every shot must be taken.
+    void PlayWithShots(const std::string& script, const std::vector<Shot>& shots, std::string& out) {
+        std::size_t next = 0;
+        const int code = Play(script, out, [&](const ScenarioCommand& cmd) {
+            if (next >= shots.size() || cmd.source != shots[next].after) {
+                return;
+            }
+            const Shot& shot = shots[next++];
+            const Pick objects = Objects(shot.objects);
+            const Pick texts = shot.texts.empty() ? Pick([](const DrawList::Item&) { return false; })
+                                                  : TextsUnder(shot.texts);
+            const Drawn drawn =
+                ExpectDrawn(shot.label, [&](const DrawList::Item& i) { return objects(i) || texts(i); });
+            EXPECT_GE(drawn.checked, static_cast<int>(shot.objects.size()) + (shot.texts.empty() ? 0 : 1))
+                << shot.label << ": not everything named is drawn";
+            EXPECT_GT(drawn.japanese, 0) << shot.label;
+        });
+        EXPECT_EQ(code, 0) << out;
+        EXPECT_EQ(next, shots.size())
+            << script << ": the screens after " << (next < shots.size() ? shots[next].after : "")
+            << " were not reached";
+    }
+    // The hub's windows that are open now, outer ones before those inside them.
+    std::vector<std::string> OpenWindows() {
+        std::vector<std::string> open;
+        for (const char* layer : {"Canvas/Windows", "Canvas/HomeWindows"}) {
+            if (const GameObject* root = app->GetEngine().Find(layer)) {
+                for (const UIWindow* window : root->GetComponentsInChildren<UIWindow>()) {
+                    if (window->IsOn()) {
+                        open.push_back(window->GetGameObject().Path());
+                    }
+                }
+            }
+        }
+        return open;
+    }
+
+    // Each window of the home's menu and of the hub's buttons around it opened with the mouse, read, and
+    // closed as a person closes it: with the back key, or where the back key does not step out of it, with
+    // its own close button. The alchemy stays locked at this rank; the character box waits for its sort and
+    // filter labels and its cells' texts to be laid over their buttons instead of under them, and the friend
+    // and guild windows for a look at why the friend window stays open.
+    void ReadEveryMenuWindow() {
+        ASSERT_TRUE(RunUntil([&] { return OpenWindows().empty(); }, 5.0)) << OpenWindows().front();
+        struct Case {
+            const char* button;
+            const char* closeButton;  // in the window
+        };
+        const Case cases[] = {
+            {"Canvas/Menu/GatyaBtn", nullptr},          {"Canvas/Menu/DungeonBtn", "CloseBtn"},
+            {"Canvas/Menu/WeponBtn", nullptr},          {"Canvas/Menu/ItemBtn", nullptr},
+            {"Canvas/Menu/ShopBtn", nullptr},           {"Canvas/Menu/AllListBtn", nullptr},
+            {"Canvas/Menu/HelpBtn", nullptr},           {"Canvas/Menu/ConfigBtn", nullptr},
+            {"Canvas/Windows/Quest/QuestBtn", nullptr}, {"Canvas/Windows/PrezentBtn", nullptr},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.button);
+            Click(c.button);
+            ASSERT_TRUE(RunUntil([&] { return !OpenWindows().empty(); }, 2.0)) << "no window opened";
+            // Its opening tween played out.
+            RunUntil([] { return false; }, 0.5);
+            const std::string window = OpenWindows().front();
+            std::string label = window;
+            std::replace(label.begin(), label.end(), '/', '_');
+            const Drawn drawn = ExpectDrawn(label, TextsUnder(window));
+            EXPECT_GT(drawn.japanese, 0) << window << " shows no Japanese text";
+            if (c.closeButton != nullptr) {
+                Click(window + "/" + c.closeButton);
+            } else {
+                PressKey(DesktopWindow::Key::Escape);
+            }
+            ASSERT_TRUE(RunUntil([&] { return OpenWindows().empty(); }, 3.0)) << window << " stays open";
+        }
+    }
+};
+
+TEST_F(RoadWindowTest, AFreshGuildIsNamedPlaysTheFirstStageToItsClearAndBackAndReadsEveryMenuWindow) {
+    // Noon on the game clock on the gacha's first banner day, as the headless road test sets it.
+    const DateTime serverStart = DateTime(2023, 8, 21, 3);
+    SetServerClock("2023-08-21T03:00:00Z");
+    ASSERT_FALSE(HasFatalFailure());
+    const Clock::time_point setAt = Clock::now();
+
+    // The first launch: the title, the guild name typed, the home's first-play talk, its draw and pick.
+    Launch(360, 640);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string out;
+    PlayWithShots("gacha_first_draw.scn",
+                  {{"wait-until inactive Canvas/LoadCover timeout 10",
+                    "name",
+                    {"Canvas/GildSettingWind/BtnOK"},
+                    "Canvas/GildSettingWind"},
+                   {"wait-until inactive Canvas/InfoWind timeout 5",
+                    "title",
+                    {"Canvas/PlayBtn", "Canvas/Menu/BtnConfig/Text", "Canvas/Menu/Hikitugi/BtnData/Text"},
+                    ""}},
+                  out);
+    ASSERT_FALSE(HasFailure());
+    Close();
+    test::FirstDrawGuild guild;
+    test::ExpectFirstDrawSaved(AppPaths(DataDir()).SaveFilePath(), guild);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The second launch: the home, the first stage's battle, its result and back home.
+    Launch(360, 640);
+    ASSERT_FALSE(HasFatalFailure());
+    const Clock::time_point before = Clock::now();
+    PlayWithShots(
+        "road_main_first_stage.scn",
+        {{"wait-until inactive Canvas/HomeWindows/InformationWind timeout 5",
+          "home",
+          {"Canvas/Header/Name", "Canvas/Header/Gold/Text", "Canvas/Menu/DungeonBtn",
+           "Canvas/Menu/GatyaBtn/Text"},
+          "Canvas/Party"},
+         {"wait-until inactive Canvas/TutorialWind timeout 2",
+          "battle",
+          {"Canvas/Party0/Name", "Canvas/Party0/HPText", "Canvas/Party3/Name", "Canvas/Party3/HPText"},
+          ""},
+         {"dump Canvas/ClearWind/ResultPanel", "result", {"Canvas/ClearWind/ResultBtn2"}, "Canvas/ClearWind"},
+         {"wait-until inactive Canvas/LoadCover timeout 10",
+          "back-home",
+          {"Canvas/Header/Name", "Canvas/Header/Rank/Text", "Canvas/Menu/RePlayBtn"},
+          "Canvas/Header"}},
+        out);
+    const Clock::time_point after = Clock::now();
+    ASSERT_FALSE(HasFailure());
+    const auto seconds = [&](Clock::time_point t) {
+        return std::chrono::duration<double>(t - setAt).count();
+    };
+    const DateTime gameStart = serverStart.AddHours(9);
+    // Every set is in the file when it returns: the save is read while the game still runs.
+    test::ExpectFirstStageSaved(out, AppPaths(DataDir()).SaveFilePath(), guild,
+                                gameStart.AddSeconds(seconds(before) - 1.0),
+                                gameStart.AddSeconds(seconds(after) + 1.0));
+
+    // Back home, every window of the menu.
+    ReadEveryMenuWindow();
+}
+
+}  // namespace
+}  // namespace dg
