@@ -152,6 +152,8 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     box.m_GouseiCloseBtnRec = gouseiCloseRec;
     box.m_GouseiCloseBtn = gouseiCloseRec;
     gouseiCloseRec->SetActive(false);
+    // Until multi-select slides them apart, the close button lies over the sale and fusion buttons.
+    closeRec->SetSiblingIndex(bottom->ChildCount() - 1);
     GameObject* fullSell = nullptr;
     Group(*bottom, "FullSell", {0, 120, 300, 100}, box, "BTN_Sell", &fullSell);
     box.m_FullReleasBtn = fullSell;
