@@ -18,6 +18,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
@@ -191,6 +192,31 @@ TEST_F(ScenarioRunnerTest, ATapPressesTheCentreOfWhatShowsAndOnlyWhatAFingerReac
     const Failing offCanvas[] = {{"tap Canvas/Button", "nothing of it is drawn where a press could land"}};
     ExpectFailures(offCanvas);
     EXPECT_EQ(host.pressedAt.size(), 3u) << "a tap that cannot land presses nothing";
+}
+
+TEST_F(ScenarioRunnerTest, ATextIsReadableOnlyDrawnWhereItShowsUncoveredAndSized) {
+    GameObject* canvas = host.engine.Find("Canvas");
+    GameObject* panel = UIBuilder::Panel(*canvas, "Panel2", {0, 300, 600, 200});
+    Text* title = UIBuilder::AddText(*panel, "Title", {0, 0, 500, 60}, "お知らせ", 36);
+    UIBuilder::AddText(*panel, "Blank", {0, -80, 500, 60}, "", 36);  // nothing to read
+    EXPECT_EQ(Run("expect-readable Canvas/Panel2\n"), 0) << failure;
+
+    const auto fails = [&](const char* mentions) {
+        EXPECT_EQ(Run("expect-readable Canvas/Panel2\n"), 1) << mentions;
+        EXPECT_NE(failure.find(mentions), std::string::npos) << failure;
+    };
+    title->GetGameObject().GetTransform().SetLocalPosition({400, 0, 0});  // 650..1150: past the right edge
+    fails("Canvas/Panel2/Title \"お知らせ\" is drawn at (690, 630), outside the canvas");
+    title->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
+    title->GetGameObject().GetTransform().SetSizeDelta({500, 20});
+    fails("has font size 36 in a rectangle (500, 20)");
+    title->GetGameObject().GetTransform().SetSizeDelta({500, 60});
+    Image* cover = UIBuilder::AddImage(*canvas, "Sheet", {0, 300, 100, 100});
+    fails("Canvas/Panel2/Title \"お知らせ\" is covered by Canvas/Sheet");
+    cover->SetColor({1, 1, 1, 0.5f});  // a see-through sheet hides nothing
+    EXPECT_EQ(Run("expect-readable Canvas/Panel2\n"), 0) << failure;
+    const Failing hidden[] = {{"expect-readable Canvas/Panel", "Canvas/Panel is not shown"}};
+    ExpectFailures(hidden);
 }
 
 TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {
