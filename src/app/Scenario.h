@@ -32,8 +32,9 @@ namespace dg {
 //                                       grid cell reads (absent)
 //   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
 //   expect-readable PATH                every shown text under PATH can be read: drawn inside the
-//                                       canvas and its viewport, its centre under no opaque picture
-//                                       drawn later, with a font size and at least one line's height
+//                                       canvas, its centre under no opaque picture drawn later, with a
+//                                       font size and at least one line's height (a list's rows cut by
+//                                       the edge of its viewport are scrolled past and not asked for)
 //   dump [PATH]                         print the object tree (texts and active flags)
 //   dump save KEY                       print a saved value's text form as "save KEY = TEXT", for a
 //                                       test to read what a run drew

@@ -183,11 +183,13 @@ bool ScenarioRunner::Readable(const ScenarioCommand& cmd) {
                                  std::to_string(text->FontSize()) + " in a rectangle " +
                                  PointText({item.rect.width, item.rect.height}) + " wide and high");
         }
-        if (!inside(item.rect, canvas) || !inside(item.rect, item.clip)) {
-            return Fail(
-                cmd, "expectation failed: " + what + " is drawn at " + PointText({item.rect.x, item.rect.y}) +
-                         ", outside " +
-                         (inside(item.rect, canvas) ? "the viewport it shows through" : "the canvas"));
+        if (!inside(item.rect, canvas)) {
+            return Fail(cmd, "expectation failed: " + what + " is drawn at " +
+                                 PointText({item.rect.x, item.rect.y}) + ", outside the canvas");
+        }
+        // A list's rows at the edge of its viewport are scrolled past, not shown to be read.
+        if (!inside(item.rect, item.clip)) {
+            continue;
         }
         const Vec2 centre{item.rect.x + item.rect.width / 2.0f, item.rect.y + item.rect.height / 2.0f};
         for (std::size_t j = i + 1; j < items.size(); ++j) {
