@@ -317,6 +317,12 @@ ScenarioParseResult ParseScenario(std::string_view text) {
                     return fail(error);
                 }
             }
+        } else if (verb == "expect-readable") {
+            if (w.size() != 2) {
+                return fail("expected: expect-readable PATH");
+            }
+            cmd.kind = K::ExpectReadable;
+            cmd.path = w[1];
         } else if (verb == "tap") {
             if (w.size() != 2) {
                 return fail("expected: tap PATH");

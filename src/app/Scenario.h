@@ -31,6 +31,10 @@ namespace dg {
 //                                       KeyChar.length, KeyParty[0][3], KeyChar[1].m_LV; an absent
 //                                       grid cell reads (absent)
 //   expect pref KEY == VALUE            compare a preference's text form (never the login identifier)
+//   expect-readable PATH                every shown text under PATH can be read: drawn inside the
+//                                       canvas, its centre under no opaque picture drawn later, with a
+//                                       font size and at least one line's height (a list's rows cut by
+//                                       the edge of its viewport are scrolled past and not asked for)
 //   dump [PATH]                         print the object tree (texts and active flags)
 //   dump save KEY                       print a saved value's text form as "save KEY = TEXT", for a
 //                                       test to read what a run drew
@@ -63,6 +67,7 @@ struct ScenarioCommand {
         Expect,
         ExpectSave,
         ExpectPref,
+        ExpectReadable,
         Dump,
         DumpSave
     };

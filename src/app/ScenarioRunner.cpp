@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/HitTest.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace dg {
 namespace {
@@ -148,6 +150,61 @@ bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
     return true;
 }
 
+bool ScenarioRunner::Readable(const ScenarioCommand& cmd) {
+    Engine& engine = m_host.GetEngine();
+    const GameObject* root = engine.Find(cmd.path);
+    if (root == nullptr || !root->ActiveInHierarchy()) {
+        return Fail(cmd, "expectation failed: " + cmd.path + " is not shown");
+    }
+    constexpr float SLACK = 0.5f;  // rounding of centred rectangles
+    const CanvasRect canvas{0.0f, 0.0f, DrawList::CANVAS_WIDTH, DrawList::CANVAS_HEIGHT};
+    const auto inside = [](const CanvasRect& r, const CanvasRect& area) {
+        return r.x >= area.x - SLACK && r.y >= area.y - SLACK &&
+               r.x + r.width <= area.x + area.width + SLACK && r.y + r.height <= area.y + area.height + SLACK;
+    };
+    const DrawList list = DrawList::Build(engine);
+    const auto& items = list.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawList::Item& item = items[i];
+        const auto* text = dynamic_cast<const Text*>(item.widget);
+        if (text == nullptr || text->GetText().find_first_not_of(" \n") == std::string::npos) {
+            continue;
+        }
+        bool under = false;
+        for (const GameObject* o = item.object; o != nullptr && !under; o = o->Parent()) {
+            under = o == root;
+        }
+        if (!under) {
+            continue;
+        }
+        const std::string what = item.object->Path() + " " + QuoteForMessage(text->GetText());
+        if (text->FontSize() <= 0 || item.rect.height + SLACK < static_cast<float>(text->FontSize())) {
+            return Fail(cmd, "expectation failed: " + what + " has font size " +
+                                 std::to_string(text->FontSize()) + " in a rectangle " +
+                                 PointText({item.rect.width, item.rect.height}) + " wide and high");
+        }
+        if (!inside(item.rect, canvas)) {
+            return Fail(cmd, "expectation failed: " + what + " is drawn at " +
+                                 PointText({item.rect.x, item.rect.y}) + ", outside the canvas");
+        }
+        // A list's rows at the edge of its viewport are scrolled past, not shown to be read.
+        if (!inside(item.rect, item.clip)) {
+            continue;
+        }
+        const Vec2 centre{item.rect.x + item.rect.width / 2.0f, item.rect.y + item.rect.height / 2.0f};
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const DrawList::Item& over = items[j];
+            const auto* picture = dynamic_cast<const Image*>(over.widget);
+            if (picture == nullptr || over.alpha * picture->GetColor().a < 0.99f ||
+                !over.rect.Intersect(over.clip).Contains(centre)) {
+                continue;
+            }
+            return Fail(cmd, "expectation failed: " + what + " is covered by " + over.object->Path());
+        }
+    }
+    return true;
+}
+
 bool ScenarioRunner::Fail(const ScenarioCommand& cmd, const std::string& why) {
     m_failure = "line " + std::to_string(cmd.line) + " (" + cmd.source + "): " + why;
     return false;
@@ -196,9 +253,9 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
     Engine& engine = m_host.GetEngine();
     // Once the game has quit no frame runs; what it saved can still be read.
     const bool needsFrames = cmd.kind != K::Expect && cmd.kind != K::ExpectSave &&
-                             cmd.kind != K::ExpectPref && cmd.kind != K::Dump && cmd.kind != K::DumpSave &&
-                             cmd.kind != K::FrameDelta && cmd.kind != K::ServerClock &&
-                             cmd.kind != K::BackendFault;
+                             cmd.kind != K::ExpectReadable && cmd.kind != K::ExpectPref &&
+                             cmd.kind != K::Dump && cmd.kind != K::DumpSave && cmd.kind != K::FrameDelta &&
+                             cmd.kind != K::ServerClock && cmd.kind != K::BackendFault;
     if (needsFrames && m_host.QuitRequested()) {
         return Fail(cmd, "the game has quit");
     }
@@ -288,6 +345,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
             }
             return true;
         }
+        case K::ExpectReadable:
+            return Readable(cmd);
         case K::Dump:
             m_out << m_host.DumpTree(cmd.path);
             return true;

@@ -127,6 +127,8 @@ public:
         box.m_SellBtn = &Tap(*box.m_SellBtnRec, "Sell", {0, 0, 300, 110}, "売却", [&box] {
                              box.BTN_Sell();
                          })->GetGameObject();
+        // Until multi-select slides them apart, the close button lies over the sale button.
+        box.m_SellBtnRec->SetSiblingIndex(0);
         box.m_BoxFullSellBtn = &Tap(*bottom, "BoxFullSell", {0, 0, 300, 110}, "売却", [&box] {
                                     box.BTN_Sell();
                                 })->GetGameObject();

@@ -92,6 +92,8 @@ void HomeScene::Build(Engine& engine) {
     mng.m_WeponListEpic = boxes.weponList;
     const RenkinWindowBuilder::Built renkin =
         RenkinWindowBuilder::Build(*home.windows, menu, mng, mng.m_AudioMng.Get());
+    // The alchemy picks its materials from the item box, which opens over it.
+    boxes.itemWindow->GetGameObject().SetSiblingIndex(home.windows->ChildCount() - 1);
     mng.m_RenkinWind = renkin.renkin;
     backKey.m_RenkinWindow = renkin.renkin;
     backKey.m_RenkinWind = renkin.window;

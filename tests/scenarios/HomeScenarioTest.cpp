@@ -92,5 +92,22 @@ TEST_F(HomeScenario, APresentFromTheOperatorIsReceivedOnceAndGoneNextStart) {
     EXPECT_EQ(left.out.find("Jem25"), std::string::npos) << left.out;
 }
 
+// Every window the hub's buttons open is opened, read and closed; looking costs the guild nothing.
+TEST_F(HomeScenario, EveryHubWindowOpensReadsAndClosesWithoutChangingTheSave) {
+    Passes("daily_first_visit.scn");
+    std::string before;
+    {
+        SaveFile save(SavePath());
+        before = *save.DescribeValue("KeyGold") + " " + *save.DescribeValue("KeyJemCoin") + " " +
+                 *save.DescribeValue("KeyChar") + " " + *save.DescribeValue("KeyParty");
+    }
+    Passes("hub_tour.scn");
+    SaveFile save(SavePath());
+    EXPECT_EQ(*save.DescribeValue("KeyGold") + " " + *save.DescribeValue("KeyJemCoin") + " " +
+                  *save.DescribeValue("KeyChar") + " " + *save.DescribeValue("KeyParty"),
+              before);
+    EXPECT_EQ(save.GetInt("KeyLogin", 0), 1) << "the tour is the same day's second visit";
+}
+
 }  // namespace
 }  // namespace dg

@@ -16,7 +16,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StorageTestSupport.h"
@@ -106,6 +108,7 @@ protected:
         auto parsed = ParseScenario(script);
         EXPECT_TRUE(parsed.Ok()) << parsed.error;
         ScenarioRunner runner(host, out);
+        runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
         int code = runner.Run(parsed.commands);
         failure = runner.Failure();
         return code;
@@ -161,14 +164,59 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineAndWhatWasSeen) {
     ExpectFailures(cases);
 }
 
-TEST_F(ScenarioRunnerTest, ATapByPointGoesThroughTheHostAtTheCentreOfTheButton) {
-    ScenarioRunner runner(host, out);
-    runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
-    EXPECT_EQ(runner.Run(ParseScenario("tap Canvas/Button\nexpect text Canvas/Label == \"1\"\n").commands), 0)
-        << runner.Failure();
+TEST_F(ScenarioRunnerTest, ATapPressesTheCentreOfWhatShowsAndOnlyWhatAFingerReachesThere) {
+    EXPECT_EQ(Run("tap Canvas/Button\nexpect text Canvas/Label == \"1\"\n"), 0) << failure;
     ASSERT_EQ(host.pressedAt.size(), 1u);
     EXPECT_EQ(host.pressedAt[0].x, 540.0f);
     EXPECT_EQ(host.pressedAt[0].y, 960.0f);
+
+    // Half pushed off the left edge: the finger goes to the middle of the half that shows.
+    GameObject& button = *host.engine.Find("Canvas/Button");
+    button.GetTransform().SetLocalPosition({-540, 0, 0});
+    EXPECT_EQ(Run("tap Canvas/Button\n"), 0) << failure;
+    EXPECT_EQ(host.pressedAt.back().x, 50.0f);
+
+    GameObject* canvas = host.engine.Find("Canvas");
+    Image* cover = UIBuilder::AddImage(*canvas, "Cover", {0, 0, 1080, 1920});
+    button.GetTransform().SetLocalPosition({0, 0, 0});
+    const Failing covered[] = {
+        {"tap Canvas/Button", "tap Canvas/Button: a press at (540, 960) is swallowed by Canvas/Cover"},
+        {"tap Canvas/Cover", "has no button"},
+    };
+    ExpectFailures(covered);
+    // A cover whose group lets presses through hides nothing from the finger.
+    cover->GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_EQ(Run("tap Canvas/Button\nexpect text Canvas/Label == \"3\"\n"), 0) << failure;
+
+    button.GetTransform().SetLocalPosition({2000, 0, 0});
+    const Failing offCanvas[] = {{"tap Canvas/Button", "nothing of it is drawn where a press could land"}};
+    ExpectFailures(offCanvas);
+    EXPECT_EQ(host.pressedAt.size(), 3u) << "a tap that cannot land presses nothing";
+}
+
+TEST_F(ScenarioRunnerTest, ATextIsReadableOnlyDrawnWhereItShowsUncoveredAndSized) {
+    GameObject* canvas = host.engine.Find("Canvas");
+    GameObject* panel = UIBuilder::Panel(*canvas, "Panel2", {0, 300, 600, 200});
+    Text* title = UIBuilder::AddText(*panel, "Title", {0, 0, 500, 60}, "お知らせ", 36);
+    UIBuilder::AddText(*panel, "Blank", {0, -80, 500, 60}, "", 36);  // nothing to read
+    EXPECT_EQ(Run("expect-readable Canvas/Panel2\n"), 0) << failure;
+
+    const auto fails = [&](const char* mentions) {
+        EXPECT_EQ(Run("expect-readable Canvas/Panel2\n"), 1) << mentions;
+        EXPECT_NE(failure.find(mentions), std::string::npos) << failure;
+    };
+    title->GetGameObject().GetTransform().SetLocalPosition({400, 0, 0});  // 650..1150: past the right edge
+    fails("Canvas/Panel2/Title \"お知らせ\" is drawn at (690, 630), outside the canvas");
+    title->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
+    title->GetGameObject().GetTransform().SetSizeDelta({500, 20});
+    fails("has font size 36 in a rectangle (500, 20)");
+    title->GetGameObject().GetTransform().SetSizeDelta({500, 60});
+    Image* cover = UIBuilder::AddImage(*canvas, "Sheet", {0, 300, 100, 100});
+    fails("Canvas/Panel2/Title \"お知らせ\" is covered by Canvas/Sheet");
+    cover->SetColor({1, 1, 1, 0.5f});  // a see-through sheet hides nothing
+    EXPECT_EQ(Run("expect-readable Canvas/Panel2\n"), 0) << failure;
+    const Failing hidden[] = {{"expect-readable Canvas/Panel", "Canvas/Panel is not shown"}};
+    ExpectFailures(hidden);
 }
 
 TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {

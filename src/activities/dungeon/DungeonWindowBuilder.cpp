@@ -339,11 +339,12 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
         &UIBuilder::AddButton(root, "NYearBtn", {400.0f, 800.0f, 200.0f, 100.0f}, "お正月")->GetGameObject();
     dw->m_NYearBtn->SetActive(false);
 
-    // The mode windows open over the mode buttons and the seasonal marks.
-    for (const char* mode :
-         {"MainWorldWind", "MainStageWind", "EventWind", "BigWind", "LaboWind", "MugenWind"}) {
-        if (GameObject* opened = root.FindChild(mode)) {
-            opened->SetSiblingIndex(root.ChildCount() - 1);
+    // The mode windows open over the mode buttons and the seasonal marks; the close and sort buttons,
+    // which act on the open mode, stay over them.
+    for (const char* top : {"MainWorldWind", "MainStageWind", "EventWind", "BigWind", "LaboWind", "MugenWind",
+                            "CloseBtn", "SortBtn"}) {
+        if (GameObject* over = root.FindChild(top)) {
+            over->SetSiblingIndex(root.ChildCount() - 1);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "collections/characters/CharcterCell.h"
 #include "collections/characters/CharcterListWindow.h"
 #include "core/Common.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -46,6 +47,9 @@ void BuildRow(GameObject& root) {
         cell->m_Check = &UIBuilder::AddImage(*box, "Check", {50, 50, 50, 50})->GetGameObject();
         cell->m_Lock = &UIBuilder::AddImage(*box, "Lock", {-50, -50, 50, 50})->GetGameObject();
         cell->m_Btn = UIBuilder::AddButton(*box, "Btn", {0, 0, CELL, CELL});
+        // The button is the cell's ground: its pictures and labels show over it and let presses through.
+        cell->m_Btn->GetGameObject().SetSiblingIndex(0);
+        HubWindows::OverlaysLetPressesThrough(*box);
         row->m_RowCells.push_back(cell);
     }
 }
@@ -108,10 +112,15 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     // Sort and filter.
     box.m_SortObj = UIBuilder::Panel(root, "Sort", {-300, 620, 400, 80});
     box.m_SortText = UIBuilder::AddText(*box.m_SortObj, "Label", {0, 0, 400, 80}, "", 32);
-    UIBuilder::AddButton(*box.m_SortObj, "Btn", {0, 0, 400, 80}, &box, "BTN_SortOpen");
+    // The buttons lie under their labels, which show over them.
+    UIBuilder::AddButton(*box.m_SortObj, "Btn", {0, 0, 400, 80}, &box, "BTN_SortOpen")
+        ->GetGameObject()
+        .SetSiblingIndex(0);
     box.m_SelectObj = UIBuilder::Panel(root, "Select", {100, 620, 400, 80});
     box.m_SelectText = UIBuilder::AddText(*box.m_SelectObj, "Label", {0, 0, 400, 80}, "", 32);
-    UIBuilder::AddButton(*box.m_SelectObj, "Btn", {0, 0, 400, 80}, &box, "BTN_SelectOpen");
+    UIBuilder::AddButton(*box.m_SelectObj, "Btn", {0, 0, 400, 80}, &box, "BTN_SelectOpen")
+        ->GetGameObject()
+        .SetSiblingIndex(0);
     UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", POPUP);
     for (int i = 0; i < static_cast<int>(Common::STR_SORT_NAMES.size()); ++i) {
         UIBuilder::AddButton(sortWind->GetGameObject(), "Sort" + std::to_string(i),
@@ -152,6 +161,8 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     box.m_GouseiCloseBtnRec = gouseiCloseRec;
     box.m_GouseiCloseBtn = gouseiCloseRec;
     gouseiCloseRec->SetActive(false);
+    // Until multi-select slides them apart, the close button lies over the sale and fusion buttons.
+    closeRec->SetSiblingIndex(bottom->ChildCount() - 1);
     GameObject* fullSell = nullptr;
     Group(*bottom, "FullSell", {0, 120, 300, 100}, box, "BTN_Sell", &fullSell);
     box.m_FullReleasBtn = fullSell;

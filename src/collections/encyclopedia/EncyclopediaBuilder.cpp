@@ -17,6 +17,7 @@
 #include "core/ui/MultiOutline.h"
 #include "hub/home/RadyBackkeyManager.h"
 #include "hub/home/RadyManager.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -89,6 +90,10 @@ template <class Page>
 UIWindow* DetailWindow(GameObject& page, Page& wind) {
     UIWindow* detail = UIBuilder::AddWindow(page, "DetailWind", {0, 0, 1000, 1400});
     wind.m_DetailWind = detail;
+    // The detail's close button stands over the detail it closes.
+    if (GameObject* close = page.FindChild("DetailCloseBtn")) {
+        close->SetSiblingIndex(page.ChildCount() - 1);
+    }
     detail->OnClosed().AddListener([&wind] { wind.PUB_CloseDetail(); });
     return detail;
 }
@@ -103,6 +108,7 @@ void BuildCharRow(GameObject& root) {
         cell->m_Zokusei = UIBuilder::AddImage(*box, "Zokusei", {60, -60, 40, 40});
         cell->m_Rare = UIBuilder::AddText(*box, "Rare", {-50, 60, 80, 40}, "", 28);
         cell->m_RareOutline = cell->m_Rare->GetGameObject().AddComponent<MultiOutline>();
+        HubWindows::OverlaysLetPressesThrough(*box);
         row->m_RowCells.push_back(cell);
     }
 }
@@ -114,6 +120,7 @@ void BuildMonsterRow(GameObject& root) {
         auto* cell = AddCell<AllMonsterRowCell>(root, i, box);
         cell->m_Img = UIBuilder::AddImage(*box, "Img", {0, 0, 150, 150});
         cell->m_Zokusei = UIBuilder::AddImage(*box, "Zokusei", {60, -60, 40, 40});
+        HubWindows::OverlaysLetPressesThrough(*box);
         row->m_RowCells.push_back(cell);
     }
 }
@@ -127,6 +134,7 @@ void BuildWeponRow(GameObject& root) {
         cell->m_Img = UIBuilder::AddImage(*box, "Img", {0, 0, 140, 140});
         cell->m_Rare = UIBuilder::AddText(*box, "Rare", {-50, 60, 80, 40}, "", 28);
         cell->m_RareOutline = cell->m_Rare->GetGameObject().AddComponent<MultiOutline>();
+        HubWindows::OverlaysLetPressesThrough(*box);
         row->m_RowCells.push_back(cell);
     }
 }

@@ -8,6 +8,7 @@
 #include "collections/items/ItemListWindow.h"
 #include "collections/items/ItemRowCell.h"
 #include "core/Common.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -35,6 +36,7 @@ void BuildRow(GameObject& root) {
         cell->m_Alp = box->AddComponent<CanvasGroup>();
         cell->m_Img = UIBuilder::AddImage(*box, "Img", {0, 0, 140, 140});
         cell->m_Check = &UIBuilder::AddImage(*box, "Check", {60, 60, 40, 40}, "check")->GetGameObject();
+        HubWindows::OverlaysLetPressesThrough(*box);
         row->m_RowCells.push_back(cell);
     }
 }
@@ -110,6 +112,8 @@ void ItemBoxBuilder::Build(UIWindow& window, ItemListWindow& box) {
     BuildFilters(root, box);
 
     BoxWindowsBuilder::SaleControls(root, window, box);
+    // The sale confirmations open over the detail.
+    BuildDetail(root, box);
 
     Text* sellMes = nullptr;
     box.m_CheckWind = BoxWindowsBuilder::Confirm(root, "CheckWind", sellMes, [&box] { box.BTN_SellExec(); });
@@ -118,8 +122,6 @@ void ItemBoxBuilder::Build(UIWindow& window, ItemListWindow& box) {
     box.m_AllSellCheckWind =
         BoxWindowsBuilder::Confirm(root, "AllSellCheckWind", allSellMes, [&box] { box.BTN_SellExec(); });
     box.m_AllSellMes = allSellMes;
-
-    BuildDetail(root, box);
 }
 
 }  // namespace dg

@@ -12,6 +12,7 @@
 #include "core/Common.h"
 #include "core/ui/ImageFilled.h"
 #include "core/ui/MultiOutline.h"
+#include "hub/ui/HubWindows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -48,6 +49,7 @@ void BuildRow(GameObject& root) {
         cell->m_UseCharIcon = UIBuilder::AddImage(*holder, "Icon", {0, 0, 60, 60});
         cell->m_Lock = &UIBuilder::AddImage(*box, "Lock", {-60, -20, 40, 40}, "lock")->GetGameObject();
         cell->m_Check = &UIBuilder::AddImage(*box, "Check", {60, 60, 40, 40}, "check")->GetGameObject();
+        HubWindows::OverlaysLetPressesThrough(*box);
         row->m_RowCells.push_back(cell);
     }
 }
@@ -84,7 +86,8 @@ void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
     BoxWindowsBuilder::Tap(*closeOnly, "Close", {0, 0, 300, 110}, "閉じる", [detail] { detail->TurnOff(); });
 
     Text* unused = nullptr;
-    box.m_CheckWind = BoxWindowsBuilder::Confirm(parent, "CheckWind", unused, [&box] {
+    // Beside the detail and after it, so that it opens over the detail that asks for it.
+    box.m_CheckWind = BoxWindowsBuilder::Confirm(*beside, "WeponCheckWind", unused, [&box] {
         box.BTN_UnEpicAndEpic();
         box.m_CheckWind->TurnOff();
     });
@@ -109,16 +112,18 @@ void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
 
     BoxWindowsBuilder::SaleControls(root, window, box);
 
-    Text* sellMes = nullptr;
-    box.m_SellCheckWind =
-        BoxWindowsBuilder::Confirm(root, "SellCheckWind", sellMes, [&box] { box.BTN_SellExec(); });
-    box.m_SellMes = sellMes;
     Text* allSellMes = nullptr;
     box.m_AllSellCheckWind =
         BoxWindowsBuilder::Confirm(root, "AllSellCheckWind", allSellMes, [&box] { box.BTN_SellExec(); });
     box.m_AllSellMes = allSellMes;
 
     BuildDetail(window, box);
+    // The detail sells its weapon: the confirmation opens beside the box, over the detail.
+    GameObject* beside = root.Parent() != nullptr ? root.Parent() : &root;
+    Text* sellMes = nullptr;
+    box.m_SellCheckWind =
+        BoxWindowsBuilder::Confirm(*beside, "WeponSellCheckWind", sellMes, [&box] { box.BTN_SellExec(); });
+    box.m_SellMes = sellMes;
 }
 
 }  // namespace dg

@@ -73,6 +73,9 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
              ->GetGameObject();
     mng->m_PlayImg->SetActive(false);
     mng->m_PlayBtn->SetActive(false);
+    // Play belongs to the title's screen: drawn under the data menu's windows built before it.
+    mng->m_PlayImg->SetSiblingIndex(menu->SiblingIndex() + 1);
+    mng->m_PlayBtn->SetSiblingIndex(menu->SiblingIndex() + 2);
     mng->m_VerText = UIBuilder::AddText(*canvas, "Version", {380.0f, -900.0f, 300.0f, 60.0f}, "", 30);
 
     // The guild name, asked on the first run.

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -58,6 +59,17 @@ void HubWindows::ClosesOnPress(Button& button, UIWindow& window) {
             target->TurnOff();
         }
     });
+}
+
+void HubWindows::OverlaysLetPressesThrough(GameObject& parent) {
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        GameObject* child = parent.Child(i);
+        if (child == nullptr || child->GetComponent<Button>() != nullptr) {
+            continue;
+        }
+        auto* group = child->GetComponent<CanvasGroup>();
+        (group != nullptr ? group : child->AddComponent<CanvasGroup>())->SetBlocksRaycasts(false);
+    }
 }
 
 }  // namespace dg

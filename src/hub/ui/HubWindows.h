@@ -31,6 +31,9 @@ public:
     // Shows or hides the object when it is still there.
     static void Show(const Ref<GameObject>& object, bool shown);
     static void ClosesOnPress(Button& button, UIWindow& window);
+    // The pictures and labels laid over a button under `parent` (a box cell's frame, icon and marks)
+    // show, but a press on them goes through to the button beneath.
+    static void OverlaysLetPressesThrough(GameObject& parent);
 };
 
 }  // namespace dg

@@ -1,6 +1,7 @@
 #include "online/friends/FriendWindowBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "core/settings/GameSettings.h"
 #include "hub/home/RadyManager.h"
@@ -116,6 +117,13 @@ FriendWindowBuilder::Built FriendWindowBuilder::Build(GameObject& parent, RadyMa
     Labelled(mine->GetGameObject(), "IconBtn", {-300.0f, 200.0f, 200.0f, 200.0f}, &f, "BTN_ProfileEditIcon",
              "");
     Labelled(mine->GetGameObject(), "MesBtn", {0.0f, -60.0f, 800.0f, 160.0f}, &f, "BTN_ProfileEditMes", "");
+    // The edit buttons lie under the icon and the message they edit, which show over them.
+    GameObject& own = mine->GetGameObject();
+    for (const auto& [button, shown] : {std::pair{"IconBtn", "Icon"}, std::pair{"MesBtn", "Mes"}}) {
+        if (GameObject* b = own.FindChild(button); b != nullptr && own.FindChild(shown) != nullptr) {
+            b->SetSiblingIndex(own.FindChild(shown)->SiblingIndex());
+        }
+    }
     HubWindows::CloseButton(*mine, nullptr);
 
     UIWindow* detail = UIBuilder::AddWindow(parent, "FriendDetailWind", {0.0f, 0.0f, 900.0f, 800.0f});
