@@ -127,9 +127,10 @@ int HeadlessApp::RunScript(const std::string& path, ScenarioHost& host) {
         return 2;
     }
     ScenarioRunner runner(host, std::cout);
-    if (m_options.tapsByPoint) {
-        runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
-    }
+    // A scenario presses what a finger could: the centre of what shows of the object, through the hit
+    // test, unless a developer asks for presses by path.
+    runner.SetTapMode(m_options.tapsByPath ? ScenarioRunner::TapMode::ByPath
+                                           : ScenarioRunner::TapMode::ByPoint);
     int code = runner.Run(parsed.commands);
     if (host.QuitRequested()) {
         std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";

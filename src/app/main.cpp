@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) {
         // A mouse can only click where something is drawn.
-        options.tapsByPoint = true;
+        options.tapsByPath = false;
         if (const std::string problem = dg::DesktopWindow::DisplayProblem(); !problem.empty()) {
             std::cerr << "dungeon-guild: cannot open the game's window: " << problem
                       << ".\nRun it where a desktop is shown, or without a window: scripts/play --headless "

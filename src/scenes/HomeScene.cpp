@@ -139,6 +139,7 @@ void HomeScene::Build(Engine& engine) {
     DungeonWindow* dungeon = DungeonWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     mng.m_DungeonWind = dungeon;
     backKey.m_DungeonWindow = dungeon;
+    backKey.m_DungeonWind = dungeon->m_ThisWind;
     const SuikaShopWindowBuilder::Built suika =
         SuikaShopWindowBuilder::Build(*home.windows, mng, mng.m_AudioMng.Get());
     dungeon->m_SuikaShopWind = suika.suika;

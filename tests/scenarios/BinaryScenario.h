@@ -46,7 +46,7 @@ protected:
         return {WEXITSTATUS(status), text.str()};
     }
     // How the scripts tap: as a finger does, at the centre of what shows of the object.
-    std::string TapMode() const { return m_tapsByPath ? "" : "--taps-by-point "; }
+    std::string TapMode() const { return m_tapsByPath ? "--taps-by-path " : ""; }
     Run Script(const std::string& name) {
         // A fixed seed: the game stream draws the login card and the loot, and a scenario must replay.
         return Binary(TapMode() + "--headless --seed 1 --data-dir " + DataDir().string() + " --script " +
