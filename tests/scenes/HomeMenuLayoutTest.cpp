@@ -19,7 +19,7 @@ class HomeMenuLayoutTest : public test::HomeSceneFixture {};
 TEST_F(HomeMenuLayoutTest, TheHubButtonsDoNotOverlapAndEachTakesAPressAtItsCentre) {
     StartHome();
     // What stands over the hub on a first start: the talk, the login bonus and the news.
-    for (const char* over : {"Canvas/Windows/TutoBackChar", "Canvas/Windows/FirstTutoObjs",
+    for (const char* over : {"Canvas/TutoBackChar", "Canvas/Windows/FirstTutoObjs",
                              "Canvas/Windows/LoginBonusWind", "Canvas/HomeWindows/InformationWind"}) {
         engine.Find(over)->SetActive(false);
     }

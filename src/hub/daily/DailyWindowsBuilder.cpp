@@ -58,6 +58,12 @@ DailyWindowsBuilder::Built DailyWindowsBuilder::Build(GameObject& parent, RadyMa
     built.tutorial = FirstTutorialManager::Build(parent, mng);
     if (canvas != nullptr) {
         built.tutorial->AimAtHub(*canvas);
+        // The receptionists' backdrop stands behind the whole hub, not over it: the lit buttons show
+        // through the mask's holes, and a window the talk opens (the first draw) shows over it.
+        if (GameObject* back = built.tutorial->m_BackCharImg.Get()) {
+            back->SetParent(canvas);
+            back->SetSiblingIndex(0);
+        }
     }
     // While the receptionists talk, the back key closes what opened over them and nothing else.
     backKey.m_FirstObj = built.tutorial->m_FirstTutoObjs;

@@ -128,7 +128,12 @@ TEST_F(RoadWindowTest, AFreshGuildIsNamedPlaysTheFirstStageToItsClearAndBackAndR
                    {"wait-until inactive Canvas/InfoWind timeout 5",
                     "title",
                     {"Canvas/PlayBtn", "Canvas/Menu/BtnConfig/Text", "Canvas/Menu/Hikitugi/BtnData/Text"},
-                    ""}},
+                    ""},
+                   // The talk's first draw: the gacha shows over the receptionists' backdrop.
+                   {"expect active Canvas/Windows/GatyaWind",
+                    "gacha",
+                    {"Canvas/Windows/GatyaWind/Banner1/SingleBtn", "Canvas/Windows/GatyaWind/CloseBtn"},
+                    "Canvas/Windows/GatyaWind"}},
                   out);
     ASSERT_FALSE(HasFailure());
     Close();
