@@ -70,41 +70,41 @@ protected:
         return open;
     }
 
-    // Each window of the home's menu and of the hub's buttons around it opened with the mouse, read, and
-    // closed as a person closes it: with the back key, or where the back key does not step out of it, with
-    // its own close button. The alchemy stays locked at this rank; the character box waits for its sort and
-    // filter labels and its cells' texts to be laid over their buttons instead of under them, and the friend
-    // and guild windows for a look at why the friend window stays open.
+    // Each window of the home's menu and of the hub's buttons around it opened with the mouse, and every
+    // window it opens read and closed as a person closes it, the one over the others first (the friends'
+    // list opens the guild's own profile over it on a first visit): with the back key, or with its own
+    // close button where the back key passes the window by. The alchemy stays locked at this rank.
     void ReadEveryMenuWindow() {
         ASSERT_TRUE(RunUntil([&] { return OpenWindows().empty(); }, 5.0)) << OpenWindows().front();
-        struct Case {
-            const char* button;
-            const char* closeButton;  // in the window
-        };
-        const Case cases[] = {
-            {"Canvas/Menu/GatyaBtn", nullptr},          {"Canvas/Menu/DungeonBtn", "CloseBtn"},
-            {"Canvas/Menu/WeponBtn", nullptr},          {"Canvas/Menu/ItemBtn", nullptr},
-            {"Canvas/Menu/ShopBtn", nullptr},           {"Canvas/Menu/AllListBtn", nullptr},
-            {"Canvas/Menu/HelpBtn", nullptr},           {"Canvas/Menu/ConfigBtn", nullptr},
-            {"Canvas/Windows/Quest/QuestBtn", nullptr}, {"Canvas/Windows/PrezentBtn", nullptr},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.button);
-            Click(c.button);
+        for (const char* button :
+             {"Canvas/Menu/GatyaBtn", "Canvas/Menu/DungeonBtn", "Canvas/Menu/CharBoxBtn",
+              "Canvas/Menu/WeponBtn", "Canvas/Menu/ItemBtn", "Canvas/Menu/ShopBtn", "Canvas/Menu/AllListBtn",
+              "Canvas/Menu/HelpBtn", "Canvas/Menu/ConfigBtn", "Canvas/Windows/Quest/QuestBtn",
+              "Canvas/Windows/PrezentBtn", "Canvas/Windows/FriendBtn", "Canvas/Windows/GuildBtn"}) {
+            SCOPED_TRACE(button);
+            Click(button);
             ASSERT_TRUE(RunUntil([&] { return !OpenWindows().empty(); }, 2.0)) << "no window opened";
-            // Its opening tween played out.
-            RunUntil([] { return false; }, 0.5);
-            const std::string window = OpenWindows().front();
-            std::string label = window;
-            std::replace(label.begin(), label.end(), '/', '_');
-            const Drawn drawn = ExpectDrawn(label, TextsUnder(window));
-            EXPECT_GT(drawn.japanese, 0) << window << " shows no Japanese text";
-            if (c.closeButton != nullptr) {
-                Click(window + "/" + c.closeButton);
-            } else {
-                PressKey(DesktopWindow::Key::Escape);
+            for (int guard = 0; !OpenWindows().empty() && guard < 4; ++guard) {
+                // Its opening tween played out.
+                RunUntil([] { return false; }, 0.5);
+                const std::string window = OpenWindows().back();
+                std::string label = window;
+                std::replace(label.begin(), label.end(), '/', '_');
+                const Drawn drawn = ExpectDrawn(label, TextsUnder(window));
+                EXPECT_GT(drawn.japanese, 0) << window << " shows no Japanese text";
+                // The back key passes the friends' windows by (it would ask to quit): their own close button.
+                if (window.starts_with("Canvas/Windows/Friend")) {
+                    Click(window + "/BtnClose");
+                } else {
+                    PressKey(DesktopWindow::Key::Escape);
+                }
+                const auto open = [&] {
+                    const auto now = OpenWindows();
+                    return std::find(now.begin(), now.end(), window) != now.end();
+                };
+                ASSERT_TRUE(RunUntil([&] { return !open(); }, 3.0)) << window << " stays open";
             }
-            ASSERT_TRUE(RunUntil([&] { return OpenWindows().empty(); }, 3.0)) << window << " stays open";
+            ASSERT_TRUE(OpenWindows().empty()) << OpenWindows().front() << " stays open";
         }
     }
 };
