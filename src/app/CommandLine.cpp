@@ -17,8 +17,6 @@ std::string CommandLineHelp() {
            "  --headless          run without a window, in simulated time, as fast as the machine allows\n"
            "  --script FILE       run the scenario in FILE (in the window, its taps are mouse clicks);\n"
            "                      exit 0 when it passes, 1 naming the failed line\n"
-           "  --taps-by-path      the scenario's taps press the object itself, drawn or not, instead of the\n"
-           "                      centre of what shows of it, as a finger would (developer tool)\n"
            "  --battle RUN.json   start in the battle with the run hand-over in RUN.json (developer tool)\n"
            "  --seconds S         without a script, how many simulated seconds to run (0 to 3600, default "
            "10)\n"
@@ -44,8 +42,6 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             cl.help = true;
         } else if (arg == "--headless") {
             cl.headless = true;
-        } else if (arg == "--taps-by-path") {
-            cl.tapsByPath = true;
         } else if (arg == "--script") {
             cl.script = value("--script");
         } else if (arg == "--battle") {

@@ -15,7 +15,6 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::string> backendDb;  // the local backend's database, when not in the data folder
     std::optional<std::uint64_t> seed;
-    bool tapsByPath = false;  // a scenario's taps press the object, not where it is drawn (developer tool)
     double seconds = 10.0;     // how long a headless run without a script lasts
     std::string error;
 };

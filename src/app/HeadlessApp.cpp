@@ -128,9 +128,8 @@ int HeadlessApp::RunScript(const std::string& path, ScenarioHost& host) {
     }
     ScenarioRunner runner(host, std::cout);
     // A scenario presses what a finger could: the centre of what shows of the object, through the hit
-    // test, unless a developer asks for presses by path.
-    runner.SetTapMode(m_options.tapsByPath ? ScenarioRunner::TapMode::ByPath
-                                           : ScenarioRunner::TapMode::ByPoint);
+    // test.
+    runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
     int code = runner.Run(parsed.commands);
     if (host.QuitRequested()) {
         std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";

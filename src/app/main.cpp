@@ -23,8 +23,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        // A mouse can only click where something is drawn.
-        options.tapsByPath = false;
         if (const std::string problem = dg::DesktopWindow::DisplayProblem(); !problem.empty()) {
             std::cerr << "dungeon-guild: cannot open the game's window: " << problem
                       << ".\nRun it where a desktop is shown, or without a window: scripts/play --headless "

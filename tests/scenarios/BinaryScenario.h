@@ -45,11 +45,9 @@ protected:
         text << in.rdbuf();
         return {WEXITSTATUS(status), text.str()};
     }
-    // How the scripts tap: as a finger does, at the centre of what shows of the object.
-    std::string TapMode() const { return m_tapsByPath ? "--taps-by-path " : ""; }
     Run Script(const std::string& name) {
         // A fixed seed: the game stream draws the login card and the loot, and a scenario must replay.
-        return Binary(TapMode() + "--headless --seed 1 --data-dir " + DataDir().string() + " --script " +
+        return Binary("--headless --seed 1 --data-dir " + DataDir().string() + " --script " +
                       std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts/" + name);
     }
     Run Operator(const std::string& command) {
@@ -92,8 +90,8 @@ protected:
             path = (m_dir / (device + "_" + script)).string();
             std::ofstream(path) << body;
         }
-        return Binary(TapMode() + "--headless --seed 1 --data-dir " + Folder(device).string() +
-                      " --backend-db " + BackendDb() + " --script " + path);
+        return Binary("--headless --seed 1 --data-dir " + Folder(device).string() + " --backend-db " +
+                      BackendDb() + " --script " + path);
     }
     // The account a device's stored identifier logs in to, read as the backend keeps it.
     std::string AccountOf(const std::string& device) {
@@ -110,8 +108,6 @@ protected:
     [[nodiscard]] std::filesystem::path SavePath() const { return AppPaths(DataDir()).SaveFilePath(); }
 
     std::filesystem::path m_dir;
-    // Only for a script that reaches a widget no finger can yet (a list that spills off the canvas).
-    bool m_tapsByPath = false;
 };
 
 }  // namespace dg::test

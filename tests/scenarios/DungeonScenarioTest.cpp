@@ -61,9 +61,6 @@ TEST_F(DungeonScenario, TheEndlessRankingThenMaintenanceThenAFailingLeaderboard)
 }
 
 TEST_F(DungeonScenario, TheUnderseaCaveTheEveningBeforeItClosesStartsAtTheSavedDepth) {
-    // The event list lays its tabs over one another and its later dungeons below the canvas's edge, out
-    // of a finger's reach, until it scrolls: this run still presses its objects by path.
-    m_tapsByPath = true;
     Passes("daily_first_visit.scn");
     FillParty();
     {

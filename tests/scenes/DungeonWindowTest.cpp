@@ -14,6 +14,8 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/DrawList.h"
+#include "platform/engine/ui/HitTest.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
@@ -344,6 +346,57 @@ TEST_F(DungeonWindowTest, TabsLayOutTheShownPanelsAndKeepTheirOpenState) {
     dw.BTN_TabOpen(1);
     EXPECT_FALSE(Shown(dw.m_TabBodys[1]));
     EXPECT_FALSE(platform->Save().GetBool("KeyDgnTab1", true));
+}
+
+TEST_F(DungeonWindowTest, TheEventTabsStandInAColumnAndEveryShownDungeonTakesAPressWhereItIsDrawn) {
+    StartHome();
+    // What stands over the hub on a first start is put away, as a player closes it first.
+    for (const char* over : {"Canvas/TutoBackChar", "Canvas/Windows/FirstTutoObjs",
+                             "Canvas/Windows/LoginBonusWind", "Canvas/HomeWindows/InformationWind"}) {
+        engine.Find(over)->SetActive(false);
+    }
+    DungeonWindow& dw = Dw();
+    dw.PUB_Open();
+    dw.m_EventWind->TurnOn();
+    HideEvents();
+    dw.PUB_SetEventData(DateTime(2026, 12, 27, 10));
+    // Every tab open, then one closed again: the column follows both.
+    for (const int closed : {-1, 1}) {
+        SCOPED_TRACE(closed);
+        if (closed >= 0) {
+            dw.BTN_TabOpen(closed);
+        }
+        engine.Step(1.0 / 60.0);
+        const DrawList list = DrawList::Build(engine);
+        std::vector<CanvasRect> headers;
+        for (std::size_t t = 0; t < dw.m_TabBtns.size(); ++t) {
+            if (const DrawList::Item* drawn = list.Find(dw.m_TabBtns[t]->GetComponent<Image>())) {
+                for (const CanvasRect& other : headers) {
+                    const CanvasRect both = drawn->rect.Intersect(other);
+                    EXPECT_FALSE(both.width > 0 && both.height > 0) << "tab " << t << " overlaps another";
+                }
+                headers.push_back(drawn->rect);
+            }
+        }
+        EXPECT_GE(headers.size(), 2u);
+        int pressable = 0;
+        for (std::size_t i = 0; i < dw.m_EventBtn.size(); ++i) {
+            Button* play = dw.m_EventBtn[i].Get();
+            const DrawList::Item* drawn =
+                play != nullptr ? list.Find(play->GetGameObject().GetComponent<Image>()) : nullptr;
+            if (drawn == nullptr || Shown(dw.m_EventLock[i])) {
+                continue;  // a locked dungeon's lock lies over its button
+            }
+            const CanvasRect& r = drawn->rect;
+            const HitTest::Result hit = HitTest::At(list, {r.x + r.width / 2, r.y + r.height / 2});
+            EXPECT_EQ(hit.target, &play->GetGameObject())
+                << "event " << i << " at y " << r.y << " reaches " << (hit.hit ? hit.hit->Path() : "nothing");
+            ++pressable;
+        }
+        if (closed < 0) {
+            EXPECT_GT(pressable, 0);  // with tab 1 closed, what is left today is locked
+        }
+    }
 }
 
 std::vector<std::size_t> Order(const std::vector<Ref<GameObject>>& handles) {

@@ -189,6 +189,7 @@ void DungeonWindow::SortEvent() {
             handle->SetSiblingIndex(static_cast<std::size_t>(k + 2));
         }
     }
+    StackTabs();
 }
 
 void DungeonWindow::SortBig() {
@@ -321,6 +322,7 @@ void DungeonWindow::BTN_TabOpen(int i) {
     icon->SetEnabled(open);
     W::Show(W::At(m_TabBodys, i), open);
     Platform::Save().SetBool("KeyDgnTab" + std::to_string(i), open);
+    StackTabs();
 }
 
 }  // namespace dg

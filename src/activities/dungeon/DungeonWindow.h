@@ -190,6 +190,7 @@ private:
     void SortEvent();
     void SortBig();
     void LayOutTabs();
+    void StackTabs();
     void ShowMes(const std::string& mes) const;
 };
 

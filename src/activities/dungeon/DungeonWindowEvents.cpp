@@ -133,6 +133,63 @@ void DungeonWindow::LayOutTabs() {
         }
         W::Show(cate.Clear, allCleared);
     }
+    StackTabs();
+}
+
+void DungeonWindow::StackTabs() {
+    GameObject* root = m_TabRootObj.Get();
+    if (root == nullptr) {
+        return;
+    }
+    // The tabs stand in a column under the list's title, in their sorted order, each as tall as its
+    // header and, when open, its dungeons; a column taller than the window is scaled down as a whole
+    // so that every dungeon stays on the screen, within a finger's reach.
+    constexpr float TOP = 790.0f;
+    constexpr float BOTTOM = -780.0f;
+    constexpr float HEADER = 100.0f;
+    constexpr float GAP = 10.0f;
+    struct Row {
+        GameObject* handle;
+        float height;
+    };
+    std::vector<Row> column;
+    float total = 0.0f;
+    for (std::size_t c = 0; c < root->ChildCount(); ++c) {
+        GameObject* handle = root->Child(c);
+        int tab = -1;
+        for (std::size_t i = 0; i < m_EventSortUp.size(); ++i) {
+            if (m_EventSortUp[i].Get() == handle) {
+                tab = static_cast<int>(i);
+            }
+        }
+        GameObject* header = W::At(m_TabBtns, tab);
+        if (tab < 0 || header == nullptr || !header->ActiveSelf()) {
+            continue;
+        }
+        GameObject* body = W::At(m_TabBodys, tab);
+        const GameObject* rows = m_TabCate[static_cast<std::size_t>(tab)].Tra.Get();
+        const float bodyHeight = body != nullptr && body->ActiveSelf() && rows != nullptr
+                                     ? rows->GetTransform().SizeDelta().y
+                                     : 0.0f;
+        const float height = HEADER + bodyHeight;
+        Transform& t = handle->GetTransform();
+        t.SetSizeDelta({t.SizeDelta().x, height});
+        header->GetTransform().SetAnchoredPosition({0.0f, height / 2 - HEADER / 2});
+        if (body != nullptr) {
+            // The body's centre is the top of its dungeons, which hang down from it.
+            body->GetTransform().SetAnchoredPosition({0.0f, height / 2 - HEADER});
+        }
+        total += (column.empty() ? 0.0f : GAP) + height;
+        column.push_back({handle, height});
+    }
+    const float scale = total > TOP - BOTTOM ? (TOP - BOTTOM) / total : 1.0f;
+    float y = TOP;
+    for (const Row& row : column) {
+        Transform& t = row.handle->GetTransform();
+        t.SetLocalScale({scale, scale, 1.0f});
+        t.SetAnchoredPosition({0.0f, y - row.height * scale / 2});
+        y -= (row.height + GAP) * scale;
+    }
 }
 
 }  // namespace dg
