@@ -5,6 +5,8 @@
 
 #include "activities/dungeon/DungeonWidgets.h"
 #include "activities/dungeon/DungeonWindow.h"
+
+#include "hub/ui/StackLayout.h"
 #include "platform/Platform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -148,12 +150,7 @@ void DungeonWindow::StackTabs() {
     constexpr float BOTTOM = -780.0f;
     constexpr float HEADER = 100.0f;
     constexpr float GAP = 10.0f;
-    struct Row {
-        GameObject* handle;
-        float height;
-    };
-    std::vector<Row> column;
-    float total = 0.0f;
+    std::vector<StackLayout::Row> column;
     for (std::size_t c = 0; c < root->ChildCount(); ++c) {
         GameObject* handle = root->Child(c);
         int tab = -1;
@@ -179,17 +176,9 @@ void DungeonWindow::StackTabs() {
             // The body's centre is the top of its dungeons, which hang down from it.
             body->GetTransform().SetAnchoredPosition({0.0f, height / 2 - HEADER});
         }
-        total += (column.empty() ? 0.0f : GAP) + height;
-        column.push_back({handle, height});
+        column.push_back({&t, height});
     }
-    const float scale = total > TOP - BOTTOM ? (TOP - BOTTOM) / total : 1.0f;
-    float y = TOP;
-    for (const Row& row : column) {
-        Transform& t = row.handle->GetTransform();
-        t.SetLocalScale({scale, scale, 1.0f});
-        t.SetAnchoredPosition({0.0f, y - row.height * scale / 2});
-        y -= (row.height + GAP) * scale;
-    }
+    StackLayout::Stack(column, TOP, TOP - BOTTOM, GAP);
 }
 
 }  // namespace dg

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/engine/Component.h"
 
 namespace dg {
+
+class Transform;
 
 // Lays the active children of its object out as a column from the top edge of its rectangle down, in
 // their sibling order, each at its own height with a gap between; hidden children take no place. A
@@ -16,8 +21,17 @@ public:
     // Places the rows now.
     void Arrange();
 
+    // The column itself, for a list whose rows are not simply its active children: each row's transform
+    // and height, laid from `top` down within `height`, scaled down as a whole when taller.
+    struct Row {
+        Transform* transform;
+        float height;
+    };
+    static void Stack(std::span<const Row> rows, float top, float height, float gap);
+
 private:
     float m_gap = 20.0f;
+    std::vector<Row> m_rows;
 };
 
 }  // namespace dg
