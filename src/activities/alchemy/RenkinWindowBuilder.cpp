@@ -54,7 +54,7 @@ void BuildCauldron(GameObject& win, RenkinWindow& w, int c, AudioManager* audio)
     UIBuilder::AddText(release->GetGameObject(), "Text", {0, 0, 220, 110}, "解除", 34);
     ru.m_ReleasBtnApl = release->GetGameObject().AddComponent<CanvasGroup>();
 
-    UIWindow* menu = UIBuilder::AddWindow(*kama, "MatWind", {0, 0, 900, 380});
+    UIWindow* menu = HubWindows::Window(*kama, "MatWind", {0, 0, 900, 380});
     ru.m_MatWind = menu;
     GameObject& m = menu->GetGameObject();
     const char* slotHandlers[] = {"BTN_SelectItem1", "BTN_SelectItem2", "BTN_SelectItem3"};
@@ -79,7 +79,7 @@ void BuildCauldron(GameObject& win, RenkinWindow& w, int c, AudioManager* audio)
 RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameObject* menu, RadyManager& mng,
                                                       AudioManager* audio) {
     Built built;
-    built.window = UIBuilder::AddWindow(parent, "RenkinWind", WINDOW_RECT);
+    built.window = HubWindows::Window(parent, "RenkinWind", WINDOW_RECT);
     GameObject& win = built.window->GetGameObject();
     RenkinWindow& w = *win.AddComponent<RenkinWindow>();
     built.renkin = &w;
@@ -88,15 +88,17 @@ RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameOb
     for (int c = 0; c < CAULDRONS; ++c) {
         BuildCauldron(win, w, c, audio);
     }
-    UIBuilder::AddButton(win, "CloseBtn", {0, -720, 300, 110}, &w, "BTN_Close");
+    HubWindows::Labelled(UIBuilder::AddButton(win, "CloseBtn", {0, -720, 300, 110}, &w, "BTN_Close"),
+                         "閉じる");
 
     built.check = HubWindows::MessageWindow(parent, "RenkinCheckWind", "3000Gで錬金しますか？");
     w.m_CheckWind = built.check;
-    UIBuilder::AddButton(built.check->GetGameObject(), "YesBtn", {-200, -250, 300, 100}, &w,
-                         "BTN_RenkinExec");
+    HubWindows::Labelled(UIBuilder::AddButton(built.check->GetGameObject(), "YesBtn", {-200, -250, 300, 100},
+                                              &w, "BTN_RenkinExec"),
+                         "はい");
     HubWindows::CloseButton(*built.check, audio, "いいえ", 200.0f);
 
-    built.detail = UIBuilder::AddWindow(parent, "RenkinDetailWind", {0, 0, 1000, 1400});
+    built.detail = HubWindows::Window(parent, "RenkinDetailWind", {0, 0, 1000, 1400});
     w.m_WeponDetailWind = built.detail;
     WeponDetailView& detail = w.m_WpnDetail;
     detail.BuildWidgets(built.detail->GetGameObject(), true);
@@ -107,13 +109,17 @@ RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameOb
     }
     detail.m_Item.clear();
     detail.m_Hide.clear();
-    UIBuilder::AddButton(built.detail->GetGameObject(), "BtnClose", {0, -560, 300, 110}, &w, "BTN_Recive");
+    HubWindows::Labelled(UIBuilder::AddButton(built.detail->GetGameObject(), "BtnClose", {0, -560, 300, 110},
+                                              &w, "BTN_Recive"),
+                         "閉じる");
 
-    built.recip = UIBuilder::AddWindow(parent, "RenkinRecipWind", {0, 0, 1000, 1500});
+    built.recip = HubWindows::Window(parent, "RenkinRecipWind", {0, 0, 1000, 1500});
     w.m_RecipWindow = built.recip;
     w.scroller = UIBuilder::AddListView(built.recip->GetGameObject(), "List", {0, 40, 1000, 1200});
     w.m_RecipCell = BuildRecipRow;
-    UIBuilder::AddButton(built.recip->GetGameObject(), "CloseBtn", {0, -680, 300, 110}, &w, "BTN_Close");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(built.recip->GetGameObject(), "CloseBtn", {0, -680, 300, 110}, &w, "BTN_Close"),
+        "閉じる");
 
     if (menu != nullptr) {
         Button* open =

@@ -56,9 +56,10 @@ void BuildRow(GameObject& root) {
 
 // A button group that the box dims and hides.
 CanvasGroup* Group(GameObject& parent, const char* name, UIRect rect, CharcterListWindow& box,
-                   const char* handler, GameObject** rectOut = nullptr) {
+                   const char* handler, const char* label, GameObject** rectOut = nullptr) {
     GameObject* holder = UIBuilder::Panel(parent, name, rect);
-    UIBuilder::AddButton(*holder, "Btn", {0, 0, rect.width, rect.height}, &box, handler);
+    HubWindows::Labelled(UIBuilder::AddButton(*holder, "Btn", {0, 0, rect.width, rect.height}, &box, handler),
+                         label);
     if (rectOut != nullptr) {
         *rectOut = holder;
     }
@@ -66,8 +67,9 @@ CanvasGroup* Group(GameObject& parent, const char* name, UIRect rect, CharcterLi
 }
 
 // A button that only turns a window on or off.
-void OpenButton(GameObject& parent, const char* name, UIRect rect, UIWindow& window, bool on = true) {
-    Button* button = UIBuilder::AddButton(parent, name, rect);
+void OpenButton(GameObject& parent, const char* name, UIRect rect, const char* label, UIWindow& window,
+                bool on = true) {
+    Button* button = UIBuilder::AddButton(parent, name, rect, label);
     button->OnClick().AddListener([ref = Ref<UIWindow>(&window), on] {
         if (UIWindow* w = ref.Get()) {
             on ? w->TurnOn() : w->TurnOff();
@@ -77,13 +79,13 @@ void OpenButton(GameObject& parent, const char* name, UIRect rect, UIWindow& win
 
 UIWindow* Confirm(GameObject& parent, const char* name, CharcterListWindow& box, const char* yes,
                   const char* no, Ref<Text>& mes) {
-    UIWindow* wind = UIBuilder::AddWindow(parent, name, POPUP);
+    UIWindow* wind = HubWindows::Window(parent, name, POPUP);
     mes = UIBuilder::AddText(wind->GetGameObject(), "Mes", MES, "", 36);
-    UIBuilder::AddButton(wind->GetGameObject(), "Yes", YES, &box, yes, 1);
+    HubWindows::Labelled(UIBuilder::AddButton(wind->GetGameObject(), "Yes", YES, &box, yes, 1), "はい");
     if (no != nullptr) {
-        UIBuilder::AddButton(wind->GetGameObject(), "No", NO, &box, no, 0);
+        HubWindows::Labelled(UIBuilder::AddButton(wind->GetGameObject(), "No", NO, &box, no, 0), "いいえ");
     } else {
-        OpenButton(wind->GetGameObject(), "No", NO, *wind, false);
+        OpenButton(wind->GetGameObject(), "No", NO, "いいえ", *wind, false);
     }
     return wind;
 }
@@ -121,17 +123,21 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     UIBuilder::AddButton(*box.m_SelectObj, "Btn", {0, 0, 400, 80}, &box, "BTN_SelectOpen")
         ->GetGameObject()
         .SetSiblingIndex(0);
-    UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", POPUP);
+    UIWindow* sortWind = HubWindows::Window(root, "SortWind", POPUP);
     for (int i = 0; i < static_cast<int>(Common::STR_SORT_NAMES.size()); ++i) {
-        UIBuilder::AddButton(sortWind->GetGameObject(), "Sort" + std::to_string(i),
-                             {0, 250.0f - 90.0f * static_cast<float>(i), 600, 80}, &box, "BTN_SortChoose", i);
+        // Each choice reads as the label it gives the box.
+        HubWindows::Labelled(UIBuilder::AddButton(sortWind->GetGameObject(), "Sort" + std::to_string(i),
+                                                  {0, 250.0f - 90.0f * static_cast<float>(i), 600, 80}, &box,
+                                                  "BTN_SortChoose", i),
+                             std::string(Common::STR_SORT_NAMES[static_cast<std::size_t>(i)]));
     }
     box.m_SortWind = sortWind;
-    UIWindow* selectWind = UIBuilder::AddWindow(root, "SelectWind", {0, 0, 900, 1600});
+    UIWindow* selectWind = HubWindows::Window(root, "SelectWind", {0, 0, 900, 1600});
     for (int i = 0; i < static_cast<int>(Common::STR_SLCT_NAMES.size()); ++i) {
-        UIBuilder::AddButton(selectWind->GetGameObject(), "Select" + std::to_string(i),
-                             {0, 720.0f - 90.0f * static_cast<float>(i), 600, 80}, &box, "BTN_SelectChoose",
-                             i);
+        HubWindows::Labelled(UIBuilder::AddButton(selectWind->GetGameObject(), "Select" + std::to_string(i),
+                                                  {0, 720.0f - 90.0f * static_cast<float>(i), 600, 80}, &box,
+                                                  "BTN_SelectChoose", i),
+                             std::string(Common::STR_SLCT_NAMES[static_cast<std::size_t>(i)]));
     }
     box.m_SelectWind = selectWind;
     if (Text* num = box.m_ListNumText.Get()) {
@@ -140,38 +146,41 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
 
     // Multi-select.
     box.m_AllToggle = UIBuilder::Panel(root, "AllToggle", {-350, -600, 300, 100});
-    UIBuilder::AddButton(*box.m_AllToggle, "Toggle", {0, 0, 120, 100}, &box, "BTN_ToggleOn");
-    box.m_AllCheckOnAlp = Group(*box.m_AllToggle, "AllOn", {100, 0, 100, 100}, box, "BTN_SelectAll");
-    box.m_AllCheckOffAlp = Group(*box.m_AllToggle, "AllOff", {200, 0, 100, 100}, box, "BTN_RelesAll");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*box.m_AllToggle, "Toggle", {0, 0, 120, 100}, &box, "BTN_ToggleOn"), "複数", 32);
+    box.m_AllCheckOnAlp =
+        Group(*box.m_AllToggle, "AllOn", {100, 0, 100, 100}, box, "BTN_SelectAll", "全選択");
+    box.m_AllCheckOffAlp =
+        Group(*box.m_AllToggle, "AllOff", {200, 0, 100, 100}, box, "BTN_RelesAll", "全解除");
 
     // The bottom buttons, which multi-select and fusion slide apart.
     GameObject* bottom = UIBuilder::Panel(root, "Bottom", {0, -700, 1080, 120});
     GameObject* closeRec = nullptr;
-    Group(*bottom, "Close", {0, 0, 300, 100}, box, "BTN_Close", &closeRec);
+    Group(*bottom, "Close", {0, 0, 300, 100}, box, "BTN_Close", "閉じる", &closeRec);
     box.m_CloseBtnRec = closeRec;
     box.m_CloseBtn = closeRec;
     GameObject* sellRec = nullptr;
-    box.m_ReleasBtn = Group(*bottom, "Sell", {0, 0, 300, 100}, box, "BTN_Sell", &sellRec);
+    box.m_ReleasBtn = Group(*bottom, "Sell", {0, 0, 300, 100}, box, "BTN_Sell", "売却", &sellRec);
     box.m_ReleasBtnRec = sellRec;
     GameObject* gouseiRec = nullptr;
-    box.m_GouseiBtn = Group(*bottom, "Gousei", {0, 0, 300, 100}, box, "BTN_GouseiCheck", &gouseiRec);
+    box.m_GouseiBtn = Group(*bottom, "Gousei", {0, 0, 300, 100}, box, "BTN_GouseiCheck", "合成", &gouseiRec);
     box.m_GouseiBtnRec = gouseiRec;
     GameObject* gouseiCloseRec = nullptr;
-    Group(*bottom, "GouseiClose", {0, 0, 300, 100}, box, "BTN_GouseiClose", &gouseiCloseRec);
+    Group(*bottom, "GouseiClose", {0, 0, 300, 100}, box, "BTN_GouseiClose", "戻る", &gouseiCloseRec);
     box.m_GouseiCloseBtnRec = gouseiCloseRec;
     box.m_GouseiCloseBtn = gouseiCloseRec;
     gouseiCloseRec->SetActive(false);
     // Until multi-select slides them apart, the close button lies over the sale and fusion buttons.
     closeRec->SetSiblingIndex(bottom->ChildCount() - 1);
     GameObject* fullSell = nullptr;
-    Group(*bottom, "FullSell", {0, 120, 300, 100}, box, "BTN_Sell", &fullSell);
+    Group(*bottom, "FullSell", {0, 120, 300, 100}, box, "BTN_Sell", "売却", &fullSell);
     box.m_FullReleasBtn = fullSell;
     box.m_GouseiObj = UIBuilder::Panel(root, "GouseiObj", {0, 600, 800, 200});
     box.m_GouseiLucText = UIBuilder::AddText(*box.m_GouseiObj, "Luc", {0, 0, 400, 80}, "", 40);
     box.m_GouseiObj->SetActive(false);
 
     // The detail.
-    UIWindow* detail = UIBuilder::AddWindow(root, "DetailWind", FULL);
+    UIWindow* detail = HubWindows::Window(root, "DetailWind", FULL);
     GameObject& d = detail->GetGameObject();
     box.m_DetailWind = detail;
     detail->OnClosed().AddListener([ref = Ref<CharcterListWindow>(&box)] {
@@ -189,18 +198,27 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     box.m_DetailLevelUpGold = UIBuilder::AddText(d, "LevelUpGold", {300, -100, 300, 60}, "");
     box.m_DetailBtns = UIBuilder::Panel(d, "DetailBtns", {0, -400, 1080, 300});
     GameObject& btns = *box.m_DetailBtns;
-    UIBuilder::AddButton(btns, "LevelUp", {-300, 100, 250, 90}, &box, "BTN_LevelUp");
-    box.m_MaxLVBtnAlp = Group(btns, "MaxLevelUp", {0, 100, 250, 90}, box, "BTN_MaxLevelUpCheck");
-    box.m_LockAlp = Group(btns, "Lock", {300, 100, 250, 90}, box, "BTN_Lock");
-    UIBuilder::AddButton(btns, "LucUp", {-300, 0, 250, 90}, &box, "BTN_GouseiOpen");
-    UIBuilder::AddButton(btns, "Epic", {0, 0, 250, 90}, &box, "PUB_EpicChangeWindOpen");
-    UIBuilder::AddButton(btns, "Sell", {300, 0, 250, 90}, &box, "BTN_Sell");
-    UIBuilder::AddButton(btns, "WeponDetail", {-300, -100, 250, 90}, &box, "BTN_WeponDetail");
-    UIBuilder::AddButton(btns, "StatePotion", {0, -100, 250, 90}, &box, "BTN_StatePotionUse");
+    HubWindows::Labelled(UIBuilder::AddButton(btns, "LevelUp", {-300, 100, 250, 90}, &box, "BTN_LevelUp"),
+                         "レベルアップ", 32);
+    box.m_MaxLVBtnAlp = Group(btns, "MaxLevelUp", {0, 100, 250, 90}, box, "BTN_MaxLevelUpCheck", "最大強化");
+    box.m_LockAlp = Group(btns, "Lock", {300, 100, 250, 90}, box, "BTN_Lock", "ロック");
+    HubWindows::Labelled(UIBuilder::AddButton(btns, "LucUp", {-300, 0, 250, 90}, &box, "BTN_GouseiOpen"),
+                         "ラックアップ", 32);
+    HubWindows::Labelled(UIBuilder::AddButton(btns, "Epic", {0, 0, 250, 90}, &box, "PUB_EpicChangeWindOpen"),
+                         "装備");
+    HubWindows::Labelled(UIBuilder::AddButton(btns, "Sell", {300, 0, 250, 90}, &box, "BTN_Sell"), "売却");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(btns, "WeponDetail", {-300, -100, 250, 90}, &box, "BTN_WeponDetail"),
+        "武器詳細");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(btns, "StatePotion", {0, -100, 250, 90}, &box, "BTN_StatePotionUse"),
+        "ポーション");
     box.m_SelectBtns = UIBuilder::Panel(d, "SelectBtns", {0, -400, 1080, 300});
-    UIBuilder::AddButton(*box.m_SelectBtns, "PartyIn", {0, 0, 400, 100}, &box, "BTN_PartyIn");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*box.m_SelectBtns, "PartyIn", {0, 0, 400, 100}, &box, "BTN_PartyIn"),
+        "パーティーに入れる", 32);
     box.m_SelectBtns->SetActive(false);
-    Button* detailCloseBtn = UIBuilder::AddButton(root, "DetailCloseBtn", {0, -700, 300, 100});
+    Button* detailCloseBtn = UIBuilder::AddButton(root, "DetailCloseBtn", {0, -700, 300, 100}, "閉じる");
     detailCloseBtn->OnClick().AddListener([ref = Ref<UIWindow>(detail)] {
         if (UIWindow* w = ref.Get()) {
             w->TurnOff();
@@ -214,8 +232,11 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
         Confirm(root, "MaxLVCheckWind", box, "BTN_MaxLevelUpExec", "BTN_MaxLevelUpExec", box.m_MaxLVText);
     box.m_MaxLVCheckWind = maxLv;
     box.m_MaxLVGoldText = UIBuilder::AddText(maxLv->GetGameObject(), "Gold", {0, 0, 600, 80}, "");
-    UIWindow* epic = UIBuilder::AddWindow(root, "EpicChangeWind", POPUP);
-    box.m_UnEpicBtnAlp = Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, box, "PUB_UnEpic");
+    UIWindow* epic = HubWindows::Window(root, "EpicChangeWind", POPUP);
+    box.m_UnEpicBtnAlp =
+        Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, box, "PUB_UnEpic", "装備解除");
+    // Left without a change, as the party detail's equipment window is.
+    HubWindows::CloseButton(*epic, nullptr);
     box.m_EpicChangeWind = epic;
 
     // Sale.
@@ -224,14 +245,20 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
         Confirm(root, "AllSellCheckWind", box, "BTN_SellExec", nullptr, box.m_AllSellMes);
 
     // Luck: the luck-up window, fusion, potions and the result.
-    UIWindow* lucUp = UIBuilder::AddWindow(root, "LucUpWind", POPUP);
-    UIBuilder::AddButton(lucUp->GetGameObject(), "Gousei", {-200, 0, 300, 100}, &box, "BTN_Gousei");
+    UIWindow* lucUp = HubWindows::Window(root, "LucUpWind", POPUP);
+    HubWindows::Labelled(
+        UIBuilder::AddButton(lucUp->GetGameObject(), "Gousei", {-200, 0, 300, 100}, &box, "BTN_Gousei"),
+        "合成");
     box.m_LucUpWind = lucUp;
-    UIWindow* potion = UIBuilder::AddWindow(root, "PotionWind", POPUP);
-    UIBuilder::AddButton(potion->GetGameObject(), "Luck", {-200, 0, 300, 100}, &box, "BTN_LucPotionUse", 0);
-    UIBuilder::AddButton(potion->GetGameObject(), "SPLuck", {200, 0, 300, 100}, &box, "BTN_LucPotionUse", 1);
+    UIWindow* potion = HubWindows::Window(root, "PotionWind", POPUP);
+    HubWindows::Labelled(UIBuilder::AddButton(potion->GetGameObject(), "Luck", {-200, 0, 300, 100}, &box,
+                                              "BTN_LucPotionUse", 0),
+                         "ラックポーション", 30);
+    HubWindows::Labelled(UIBuilder::AddButton(potion->GetGameObject(), "SPLuck", {200, 0, 300, 100}, &box,
+                                              "BTN_LucPotionUse", 1),
+                         "SPラックポーション", 28);
     box.m_PotionWind = potion;
-    OpenButton(lucUp->GetGameObject(), "Potion", {200, 0, 300, 100}, *potion);
+    OpenButton(lucUp->GetGameObject(), "Potion", {200, 0, 300, 100}, "ポーション", *potion);
     box.m_PotionCheckWind =
         Confirm(root, "PotionCheckWind", box, "BTN_LucPotionUseExec", nullptr, box.m_PotionNameText);
     box.m_GouseiCheckWind = Confirm(root, "GouseiCheckWind", box, "BTN_GouseiExec", nullptr, unused);
@@ -239,6 +266,10 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
         Confirm(root, "GouseiResultWind", box, "BTN_GouseiEnd", nullptr, box.m_GouseiResultLucBefText);
     box.m_GouseiResultLucAftText = UIBuilder::AddText(result->GetGameObject(), "After", {0, 0, 300, 80}, "");
     box.m_GouseiResultWind = result;
+
+    // The sort and filter choices open over the box's own buttons, which are built after them.
+    sortWind->GetGameObject().SetSiblingIndex(root.ChildCount() - 1);
+    selectWind->GetGameObject().SetSiblingIndex(root.ChildCount() - 1);
 }
 
 }  // namespace dg

@@ -47,10 +47,11 @@ MultiOutline* Outline(Text& text) {
 }
 
 // A button group the window dims, with its button "Btn".
-CanvasGroup* Group(GameObject& parent, const char* name, UIRect rect, Component& target,
-                   const char* handler) {
+CanvasGroup* Group(GameObject& parent, const char* name, UIRect rect, Component& target, const char* handler,
+                   const char* label) {
     GameObject* holder = UIBuilder::Panel(parent, name, rect);
-    UIBuilder::AddButton(*holder, "Btn", {0, 0, rect.width, rect.height}, &target, handler);
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*holder, "Btn", {0, 0, rect.width, rect.height}, &target, handler), label);
     return holder->AddComponent<CanvasGroup>();
 }
 
@@ -58,18 +59,18 @@ CanvasGroup* Group(GameObject& parent, const char* name, UIRect rect, Component&
 // closing it.
 UIWindow* Question(GameObject& parent, const char* name, Component& target, const char* yes,
                    const char* no = nullptr) {
-    UIWindow* wind = UIBuilder::AddWindow(parent, name, POPUP);
-    UIBuilder::AddButton(wind->GetGameObject(), "Yes", YES, &target, yes, 1);
+    UIWindow* wind = HubWindows::Window(parent, name, POPUP);
+    HubWindows::Labelled(UIBuilder::AddButton(wind->GetGameObject(), "Yes", YES, &target, yes, 1), "はい");
     if (no != nullptr) {
-        UIBuilder::AddButton(wind->GetGameObject(), "No", NO, &target, no, 0);
+        HubWindows::Labelled(UIBuilder::AddButton(wind->GetGameObject(), "No", NO, &target, no, 0), "いいえ");
     } else {
-        HubWindows::ClosesOnPress(*UIBuilder::AddButton(wind->GetGameObject(), "No", NO), *wind);
+        HubWindows::ClosesOnPress(*UIBuilder::AddButton(wind->GetGameObject(), "No", NO, "いいえ"), *wind);
     }
     return wind;
 }
 
 PotionUpWindow* BuildPotion(GameObject& windows, RadyManager& mng, UIWindow*& window) {
-    window = UIBuilder::AddWindow(windows, "PotionUpWind", FULL);
+    window = HubWindows::Window(windows, "PotionUpWind", FULL);
     GameObject& root = window->GetGameObject();
     auto* p = root.AddComponent<PotionUpWindow>();
     p->m_RadyMng = &mng;
@@ -99,11 +100,14 @@ PotionUpWindow* BuildPotion(GameObject& windows, RadyManager& mng, UIWindow*& wi
         *stock[k] = Label(*row, "Have", {-200, -40, 160, 60});
         *pending[k] = Label(*row, "Use", {150, -40, 120, 60});
         const int id = static_cast<int>(k);
-        UIBuilder::AddButton(*row, "Left", {40, -40, 90, 80}, p, "BTN_Left", id);
-        UIBuilder::AddButton(*row, "Right", {260, -40, 90, 80}, p, "BTN_Right", id);
-        UIBuilder::AddButton(*row, "Reset", {400, -40, 120, 80}, p, "BTN_Reset", id);
+        HubWindows::Labelled(UIBuilder::AddButton(*row, "Left", {40, -40, 90, 80}, p, "BTN_Left", id), "－");
+        HubWindows::Labelled(UIBuilder::AddButton(*row, "Right", {260, -40, 90, 80}, p, "BTN_Right", id),
+                             "＋");
+        HubWindows::Labelled(UIBuilder::AddButton(*row, "Reset", {400, -40, 120, 80}, p, "BTN_Reset", id),
+                             "リセット", 28);
     }
-    UIBuilder::AddButton(root, "UseBtn", {-250, -650, 300, 100}, p, "BTN_Use");
+    HubWindows::Labelled(UIBuilder::AddButton(root, "UseBtn", {-250, -650, 300, 100}, p, "BTN_Use"),
+                         "使用する");
     HubWindows::CloseButton(*window, mng.m_AudioMng.Get(), "閉じる", 250.0f);
 
     UIWindow* check = Question(root, "CheckWind", *p, "BTN_Exec");
@@ -119,7 +123,7 @@ PotionUpWindow* BuildPotion(GameObject& windows, RadyManager& mng, UIWindow*& wi
 
 PartyDetailWindow* BuildPartyDetail(GameObject& windows, RadyManager& mng, WeponListWindow* wepons,
                                     UIWindow*& window) {
-    window = UIBuilder::AddWindow(windows, "PartyDetailWind", FULL);
+    window = HubWindows::Window(windows, "PartyDetailWind", FULL);
     GameObject& d = window->GetGameObject();
     auto* p = d.AddComponent<PartyDetailWindow>();
     p->m_RadyMng = &mng;
@@ -158,21 +162,29 @@ PartyDetailWindow* BuildPartyDetail(GameObject& windows, RadyManager& mng, Wepon
     p->m_LevelUpEFTra = UIBuilder::Panel(d, "LevelUpEF", {-279, -246, 300, 300});
 
     GameObject* btns = UIBuilder::Panel(d, "DetailBtns", {0, -500, 1080, 300});
-    UIBuilder::AddButton(*btns, "LevelUp", {-300, 100, 250, 90}, p, "BTN_LevelUp");
-    p->m_MaxLVBtnAlp = Group(*btns, "MaxLevelUp", {0, 100, 250, 90}, *p, "BTN_MaxLevelUpCheck");
-    p->m_LockAlp = Group(*btns, "Lock", {300, 100, 250, 90}, *p, "BTN_Lock");
-    UIBuilder::AddButton(*btns, "ChangeMember", {-300, 0, 250, 90}, p, "BTN_ChangeMember");
-    UIBuilder::AddButton(*btns, "Epic", {0, 0, 250, 90}, p, "PUB_EpicChangeWindOpen");
-    UIBuilder::AddButton(*btns, "StatePotion", {300, 0, 250, 90}, p, "BTN_StatePotionUse");
-    UIBuilder::AddButton(*btns, "WeponDetail", {-300, -100, 250, 90}, p, "BTN_WeponDetail");
-    UIBuilder::AddButton(*btns, "Close", {300, -100, 250, 90}, p, "BTN_Close");
+    HubWindows::Labelled(UIBuilder::AddButton(*btns, "LevelUp", {-300, 100, 250, 90}, p, "BTN_LevelUp"),
+                         "レベルアップ", 32);
+    p->m_MaxLVBtnAlp = Group(*btns, "MaxLevelUp", {0, 100, 250, 90}, *p, "BTN_MaxLevelUpCheck", "最大強化");
+    p->m_LockAlp = Group(*btns, "Lock", {300, 100, 250, 90}, *p, "BTN_Lock", "ロック");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*btns, "ChangeMember", {-300, 0, 250, 90}, p, "BTN_ChangeMember"),
+        "メンバー変更", 32);
+    HubWindows::Labelled(UIBuilder::AddButton(*btns, "Epic", {0, 0, 250, 90}, p, "PUB_EpicChangeWindOpen"),
+                         "装備");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*btns, "StatePotion", {300, 0, 250, 90}, p, "BTN_StatePotionUse"), "ポーション");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*btns, "WeponDetail", {-300, -100, 250, 90}, p, "BTN_WeponDetail"), "武器詳細");
+    HubWindows::Labelled(UIBuilder::AddButton(*btns, "Close", {300, -100, 250, 90}, p, "BTN_Close"),
+                         "閉じる");
 
     UIWindow* maxLv = Question(d, "MaxLVCheckWind", *p, "BTN_MaxLevelUpExec", "BTN_MaxLevelUpExec");
     p->m_MaxLVText = Label(maxLv->GetGameObject(), "LV", {0, 150, 600, 80});
     p->m_MaxLVGoldText = Label(maxLv->GetGameObject(), "Gold", {0, 50, 600, 80});
     p->m_MaxLVCheckWind = maxLv;
-    UIWindow* epic = UIBuilder::AddWindow(d, "EpicChangeWind", POPUP);
-    p->m_UnEpicBtnAlp = Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, *p, "BTN_UnEpic");
+    UIWindow* epic = HubWindows::Window(d, "EpicChangeWind", POPUP);
+    p->m_UnEpicBtnAlp =
+        Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, *p, "BTN_UnEpic", "装備解除");
     HubWindows::CloseButton(*epic, mng.m_AudioMng.Get());
     if (wepons != nullptr) {
         BoxWindowsBuilder::WeponPick(*epic, *wepons, "WeponPick", "武器変更");

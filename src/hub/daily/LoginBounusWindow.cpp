@@ -193,8 +193,9 @@ LoginBounusWindow* LoginBounusWindow::Build(GameObject& parent, RadyManager& mng
         GameObject* cell = UIBuilder::Panel(w, "Day" + std::to_string(i), {x, y, 150.0f, 170.0f});
         bonus->m_Icon[n] = UIBuilder::AddImage(*cell, "Icon", {0.0f, 20.0f, 100.0f, 100.0f});
         bonus->m_NumsText[n] = UIBuilder::AddText(*cell, "Num", {0.0f, -60.0f, 150.0f, 40.0f}, "", 28);
+        // The stamp marks the day over its icon and leaves the amount below it readable.
         bonus->m_CheckIconTra[n] =
-            &UIBuilder::AddImage(*cell, "Check", {0.0f, 0.0f, 120.0f, 120.0f}, "ui/stamp")->GetGameObject();
+            &UIBuilder::AddImage(*cell, "Check", {0.0f, 20.0f, 120.0f, 120.0f}, "ui/stamp")->GetGameObject();
     }
     Button* close = HubWindows::CloseButton(*window, audio, "OK");
     close->OnClick().AddListener([b = Ref<LoginBounusWindow>(bonus)] {

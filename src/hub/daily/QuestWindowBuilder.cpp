@@ -70,11 +70,15 @@ QuestWindowBuilder::Built QuestWindowBuilder::Build(GameObject& parent, RadyMana
     });
     HubWindows::CloseButton(*window, audio, "閉じる");
     quest->m_DayliBtn =
-        UIBuilder::AddButton(w, "DayliTab", {-250.0f, 720.0f, 400.0f, 100.0f}, quest, "BTN_DayliList")
+        HubWindows::Labelled(
+            UIBuilder::AddButton(w, "DayliTab", {-250.0f, 720.0f, 400.0f, 100.0f}, quest, "BTN_DayliList"),
+            "デイリー")
             ->GetGameObject()
             .GetComponent<Image>();
     quest->m_NormalBtn =
-        UIBuilder::AddButton(w, "NormalTab", {250.0f, 720.0f, 400.0f, 100.0f}, quest, "BTN_NormalList")
+        HubWindows::Labelled(
+            UIBuilder::AddButton(w, "NormalTab", {250.0f, 720.0f, 400.0f, 100.0f}, quest, "BTN_NormalList"),
+            "ノーマル")
             ->GetGameObject()
             .GetComponent<Image>();
     quest->m_LimitText = UIBuilder::AddText(w, "LimitText", {0.0f, 640.0f, 800.0f, 50.0f}, "", 32);
@@ -86,6 +90,7 @@ QuestWindowBuilder::Built QuestWindowBuilder::Build(GameObject& parent, RadyMana
                                  ->GetGameObject();
     for (int i = 0; i < QuestWindow::DAILY_NUM; ++i) {
         const Row row = AddRow(*daily, "Dayli" + std::to_string(i), i, *quest, "BTN_DayliQuest");
+        HubWindows::Labelled(row.button->GetGameObject().GetComponent<Button>(), "受取", 30);
         const auto n = static_cast<std::size_t>(i);
         quest->m_DailyPanel[n] = row.panel;
         quest->m_DailyBtnColor[n] = row.button;
@@ -105,8 +110,9 @@ QuestWindowBuilder::Built QuestWindowBuilder::Build(GameObject& parent, RadyMana
         quest->m_NormalGage[n] = row.gauge;
         quest->m_NormalQuestNameText[n] =
             UIBuilder::AddText(*row.panel, "Name", {-100.0f, 20.0f, 600.0f, 40.0f}, "", 30);
+        // The reward's label is the receive button's face; a quest without one reads as the button.
         quest->m_NormalReciveText[n] =
-            UIBuilder::AddText(*row.panel, "Recive", {330.0f, 0.0f, 200.0f, 40.0f}, "", 28);
+            UIBuilder::AddText(*row.panel, "Recive", {330.0f, 0.0f, 200.0f, 40.0f}, "受取", 28);
     }
     normal->SetActive(false);
 

@@ -6,14 +6,26 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/engine/ui/UIWindow.h"
 
 namespace dg {
+namespace {
+
+constexpr Color GROUND{0.55f, 0.55f, 0.62f, 1.0f};
+
+}  // namespace
+
+UIWindow* HubWindows::Window(GameObject& parent, const std::string& name, UIRect rect) {
+    UIWindow* window = UIBuilder::AddWindow(parent, name, rect);
+    // A shade darker than the buttons on it, so that they stand out from the ground.
+    window->GetGameObject().AddComponent<Image>()->SetColor(GROUND);
+    return window;
+}
 
 UIWindow* HubWindows::MessageWindow(GameObject& parent, const std::string& name, const std::string& message) {
-    UIWindow* window = UIBuilder::AddWindow(parent, name, WINDOW_RECT);
-    window->GetGameObject().AddComponent<Image>();
+    UIWindow* window = Window(parent, name, WINDOW_RECT);
     UIBuilder::AddText(window->GetGameObject(), "Message", {0.0f, 150.0f, 800.0f, 300.0f}, message, 36);
     return window;
 }
@@ -59,6 +71,12 @@ void HubWindows::ClosesOnPress(Button& button, UIWindow& window) {
             target->TurnOff();
         }
     });
+}
+
+Button* HubWindows::Labelled(Button* button, const std::string& label, int fontSize) {
+    const Vec2 size = button->GetGameObject().GetTransform().SizeDelta();
+    UIBuilder::AddText(button->GetGameObject(), "Text", {0.0f, 0.0f, size.x, size.y}, label, fontSize);
+    return button;
 }
 
 void HubWindows::OverlaysLetPressesThrough(GameObject& parent) {

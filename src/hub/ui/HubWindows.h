@@ -19,6 +19,9 @@ class HubWindows {
 public:
     static constexpr UIRect WINDOW_RECT{0.0f, 0.0f, 900.0f, 700.0f};
 
+    // A window "name" that starts closed, on a ground of its own: an opaque picture over its rectangle, so
+    // nothing beneath shows through it.
+    static UIWindow* Window(GameObject& parent, const std::string& name, UIRect rect);
     // A window "name" that starts closed, with a background and its message in "Message".
     static UIWindow* MessageWindow(GameObject& parent, const std::string& name, const std::string& message);
     // "BtnClose" on the window: closes it with the close sound (when the scene has audio).
@@ -31,6 +34,9 @@ public:
     // Shows or hides the object when it is still there.
     static void Show(const Ref<GameObject>& object, bool shown);
     static void ClosesOnPress(Button& button, UIWindow& window);
+    // Puts `label` over the whole button as its child "Text", so a person can tell what it does;
+    // returns the button.
+    static Button* Labelled(Button* button, const std::string& label, int fontSize = 36);
     // The pictures and labels laid over a button under `parent` (a box cell's frame, icon and marks)
     // show, but a press on them goes through to the button beneath.
     static void OverlaysLetPressesThrough(GameObject& parent);

@@ -15,7 +15,7 @@ namespace dg {
 
 PrezentWindowBuilder::Built PrezentWindowBuilder::Build(GameObject& parent, RadyManager& mng) {
     Built built;
-    built.window = UIBuilder::AddWindow(parent, "PrezentWind", {0.0f, 0.0f, 1000.0f, 1400.0f});
+    built.window = HubWindows::Window(parent, "PrezentWind", {0.0f, 0.0f, 1000.0f, 1400.0f});
     GameObject& win = built.window->GetGameObject();
     PrezentWindow& p = *win.AddComponent<PrezentWindow>();
     built.prezent = &p;
@@ -45,8 +45,9 @@ PrezentWindowBuilder::Built PrezentWindowBuilder::Build(GameObject& parent, Rady
     p.m_DetailMes = UIBuilder::AddText(detail->GetGameObject(), "Mes", {0.0f, 50.0f, 800.0f, 300.0f}, "", 30);
     p.m_DetailMes->SetRichText(false);
     p.m_DetailMes->SetAlignment(TextAnchor::UpperLeft);
-    UIBuilder::AddButton(detail->GetGameObject(), "GetBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, &p,
-                         "BTN_Get");
+    HubWindows::Labelled(UIBuilder::AddButton(detail->GetGameObject(), "GetBtn",
+                                              {-200.0f, -250.0f, 300.0f, 100.0f}, &p, "BTN_Get"),
+                         "受け取る");
     HubWindows::CloseButton(*detail, nullptr, "閉じる", 200.0f);
     p.m_LoadWind = HubWindows::MessageWindow(parent, "PrezentLoadWind", "通信中");
     return built;

@@ -41,11 +41,15 @@ SaveFileExternlManager* SaveFileExternlManagerBuilder::Build(const TitleScenePar
 
     GameObject& data = title.dataWind->GetGameObject();
     mng->m_ExportColor =
-        UIBuilder::AddButton(data, "BtnExport", {-250.0f, 0.0f, 400.0f, 120.0f}, mng, "BTN_UploadFile")
+        HubWindows::Labelled(
+            UIBuilder::AddButton(data, "BtnExport", {-250.0f, 0.0f, 400.0f, 120.0f}, mng, "BTN_UploadFile"),
+            "引き継ぎ発行")
             ->GetGameObject()
             .GetComponent<Image>();
     mng->m_ImportColor =
-        UIBuilder::AddButton(data, "BtnImport", {250.0f, 0.0f, 400.0f, 120.0f}, mng, "BTN_OpenImport")
+        HubWindows::Labelled(
+            UIBuilder::AddButton(data, "BtnImport", {250.0f, 0.0f, 400.0f, 120.0f}, mng, "BTN_OpenImport"),
+            "引き継ぎ入力")
             ->GetGameObject()
             .GetComponent<Image>();
 
@@ -62,8 +66,10 @@ SaveFileExternlManager* SaveFileExternlManagerBuilder::Build(const TitleScenePar
     mng->m_ExportWind = exportWind;
     mng->m_ExportIDText = UIBuilder::AddText(ex, "IDText", {-100.0f, 50.0f, 500.0f, 80.0f}, "", 40);
     mng->m_ExportPWText = UIBuilder::AddText(ex, "PWText", {-100.0f, -80.0f, 500.0f, 80.0f}, "", 40);
-    UIBuilder::AddButton(ex, "BtnIDCopy", {300.0f, 50.0f, 180.0f, 80.0f}, mng, "BTN_IDCopy");
-    UIBuilder::AddButton(ex, "BtnPWCopy", {300.0f, -80.0f, 180.0f, 80.0f}, mng, "BTN_PWCopy");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(ex, "BtnIDCopy", {300.0f, 50.0f, 180.0f, 80.0f}, mng, "BTN_IDCopy"), "コピー");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(ex, "BtnPWCopy", {300.0f, -80.0f, 180.0f, 80.0f}, mng, "BTN_PWCopy"), "コピー");
     HubWindows::CloseButton(*exportWind, title.audio);
 
     UIWindow* importWind = window("ImportWind", "引き継ぎIDとパスワードを入力してください");
@@ -73,17 +79,20 @@ SaveFileExternlManager* SaveFileExternlManagerBuilder::Build(const TitleScenePar
     mng->m_ImportIDText = UIBuilder::AddText(im, "IDText", {0.0f, 50.0f, 700.0f, 90.0f}, "", 40);
     UIBuilder::AddButton(im, "PWField", {0.0f, -80.0f, 700.0f, 90.0f}, mng, "BTN_PWEdit");
     mng->m_ImportPWText = UIBuilder::AddText(im, "PWText", {0.0f, -80.0f, 700.0f, 90.0f}, "", 40);
-    UIBuilder::AddButton(im, "BtnOK", FOOT_LEFT, mng, "BTN_ImpotCheck");
+    HubWindows::Labelled(UIBuilder::AddButton(im, "BtnOK", FOOT_LEFT, mng, "BTN_ImpotCheck"), "決定");
     HubWindows::CloseButton(*importWind, title.audio, "閉じる", 200.0f);
 
     UIWindow* confirm = window("ImportWind2", "この端末のデータは上書きされます。よろしいですか？");
     mng->m_ImportWind2 = confirm;
-    UIBuilder::AddButton(confirm->GetGameObject(), "BtnYes", FOOT_LEFT, mng, "BTN_LoadSaveFiles");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(confirm->GetGameObject(), "BtnYes", FOOT_LEFT, mng, "BTN_LoadSaveFiles"),
+        "はい");
     HubWindows::CloseButton(*confirm, title.audio, "閉じる", 200.0f);
 
     UIWindow* complete = window("ImportWind3", "データの引き継ぎが完了しました");
     mng->m_ImportWind3 = complete;
-    UIBuilder::AddButton(complete->GetGameObject(), "BtnOK", FOOT, mng, "BTN_ImportComplete");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(complete->GetGameObject(), "BtnOK", FOOT, mng, "BTN_ImportComplete"), "OK");
 
     UIWindow* limit = window("ImportErrorWind", "このデータはこれ以上引き継げません");
     mng->m_ImportErrorWind = limit;
