@@ -12,8 +12,11 @@
 #include "app/WindowScenarioHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/WindowTestSupport.h"
 #include "platform/storage/AppPaths.h"
 #include "platform/util/RegularFile.h"
@@ -41,6 +44,10 @@ std::string TestName() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
+std::string ScriptPath(const std::string& script) {
+    return std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts/" + script;
+}
+
 bool Below(const GameObject& object, const std::string& path) {
     const std::string own = object.Path();
     return own == path ||
@@ -66,10 +73,37 @@ void GameWindowFixture::TearDown() {
 }
 
 void GameWindowFixture::SetServerClock(const std::string& utc) {
+    Operator({"clock-set", utc});
+}
+
+std::string GameWindowFixture::Operator(const std::vector<std::string>& command) {
     const std::string db = (m_dataDir / AppPaths::BACKEND_FILE_NAME).string();
-    const char* args[] = {"backend", "--db", db.c_str(), "clock-set", utc.c_str()};
+    std::vector<std::string> words{"backend", "--db", db};
+    words.insert(words.end(), command.begin(), command.end());
+    std::vector<char*> args;
+    for (std::string& word : words) {
+        args.push_back(word.data());
+    }
     std::ostringstream said;
-    ASSERT_EQ(RunBackendTool(5, const_cast<char**>(args), said, said), 0) << said.str();
+    EXPECT_EQ(RunBackendTool(static_cast<int>(args.size()), args.data(), said, said), 0) << said.str();
+    return said.str();
+}
+
+std::string GameWindowFixture::Account() {
+    const std::string listed = Operator({"accounts"});
+    const auto at = listed.find("player:");
+    EXPECT_NE(at, std::string::npos) << listed;
+    EXPECT_EQ(listed.find("player:", at + 1), std::string::npos) << "exactly one account: " << listed;
+    return at == std::string::npos ? "" : listed.substr(at, listed.find_first_of(" \n", at) - at);
+}
+
+void GameWindowFixture::PlayHeadless(const std::string& script) {
+    const std::string dir = m_dataDir.string();
+    const char* argv[] = {"dungeon-guild", "--seed", "1", "--data-dir", dir.c_str()};
+    HeadlessApp headless(ParseCommandLine(5, const_cast<char**>(argv)));
+    ASSERT_TRUE(headless.Ok()) << headless.Error();
+    ASSERT_TRUE(headless.Boot());
+    ASSERT_EQ(headless.RunScript(ScriptPath(script)), 0) << script;
 }
 
 void GameWindowFixture::Launch(int width, int height) {
@@ -123,8 +157,7 @@ void GameWindowFixture::Type(const std::string& text) {
 
 int GameWindowFixture::Play(const std::string& script, std::string& out,
                             const std::function<void(const ScenarioCommand&)>& after) {
-    const std::string path = std::string(DG_DATA_DIR) + "/../tests/scenarios/scripts/" + script;
-    const RegularFile::Result file = RegularFile::Read(path, ScenarioCommand::MAX_SCRIPT_BYTES);
+    const RegularFile::Result file = RegularFile::Read(ScriptPath(script), ScenarioCommand::MAX_SCRIPT_BYTES);
     if (!file.Ok()) {
         ADD_FAILURE() << file.error;
         return 2;
@@ -150,6 +183,107 @@ int GameWindowFixture::Play(const std::string& script, std::string& out,
     }
     out = printed.str();
     return code;
+}
+
+void GameWindowFixture::PlayReading(const std::string& script) {
+    std::string out;
+    const int code = Play(script, out, [&](const ScenarioCommand& cmd) {
+        if (cmd.kind == ScenarioCommand::Kind::ExpectReadable) {
+            SCOPED_TRACE(cmd.source);
+            ReadWindow(cmd.path);
+            ExpectButtonsFaced(cmd.path);
+            ExpectHidesWhatLiesBelow(cmd.path);
+        }
+    });
+    EXPECT_EQ(code, 0) << script << ":\n" << out;
+}
+
+std::vector<std::string> GameWindowFixture::OpenWindows(const std::vector<std::string>& layers) {
+    std::vector<std::string> open;
+    for (const std::string& layer : layers) {
+        if (const GameObject* root = app->GetEngine().Find(layer)) {
+            for (const UIWindow* w : root->GetComponentsInChildren<UIWindow>()) {
+                if (w->IsOn()) {
+                    open.push_back(w->GetGameObject().Path());
+                }
+            }
+        }
+    }
+    return open;
+}
+
+void GameWindowFixture::ReadWindow(const std::string& path) {
+    // Its opening tween played out.
+    RunUntil([] { return false; }, 0.5);
+    std::string label = path;
+    std::replace(label.begin(), label.end(), '/', '_');
+    const Drawn drawn = ExpectDrawn(label, TextsUnder(path));
+    EXPECT_GT(drawn.japanese, 0) << path << " shows no Japanese text";
+}
+
+int GameWindowFixture::ExpectButtonsFaced(const std::string& path) {
+    const DrawList list = DrawList::Build(app->GetEngine());
+    const auto& items = list.Items();
+    const auto tells = [](const DrawList::Item& item) {
+        if (item.kind == DrawList::Kind::Text) {
+            return static_cast<const Text*>(item.widget)->VisibleText().find_first_not_of(" \n\u3000") !=
+                   std::string::npos;
+        }
+        // Art of its own, or the placeholder's label from its key.
+        return item.kind == DrawList::Kind::Image &&
+               !static_cast<const Image*>(item.widget)->SpriteKey().empty();
+    };
+    int buttons = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawList::Item& button = items[i];
+        if (button.kind != DrawList::Kind::Image || button.object->GetComponent<Button>() == nullptr ||
+            !Below(*button.object, path) || button.alpha <= 0.0f) {
+            continue;
+        }
+        const CanvasRect seen = button.rect.Intersect(button.clip);
+        if (seen.width <= 0.0f || seen.height <= 0.0f) {
+            continue;
+        }
+        ++buttons;
+        const Vec2 centre{seen.x + seen.width / 2.0f, seen.y + seen.height / 2.0f};
+        bool faced = false;
+        for (std::size_t j = i; j < items.size() && !faced; ++j) {
+            faced = tells(items[j]) && items[j].alpha > 0.0f &&
+                    items[j].rect.Intersect(items[j].clip).Contains(centre);
+        }
+        EXPECT_TRUE(faced) << button.object->Path() << " shows neither a label nor a picture";
+    }
+    return buttons;
+}
+
+void GameWindowFixture::ExpectHidesWhatLiesBelow(const std::string& path) {
+    const DrawList list = DrawList::Build(app->GetEngine());
+    const auto& items = list.Items();
+    const GameObject* window = app->GetEngine().Find(path);
+    const auto first =
+        std::find_if(items.begin(), items.end(), [&](const DrawList::Item& i) { return i.object == window; });
+    ASSERT_NE(first, items.end()) << path << " is not drawn";
+    const CanvasRect area = first->rect.Intersect(first->clip);
+    for (auto below = items.begin(); below != first; ++below) {
+        if (below->kind != DrawList::Kind::Text || below->alpha < 0.5f ||
+            static_cast<const Text*>(below->widget)->VisibleText().find_first_not_of(" \n\u3000") ==
+                std::string::npos) {
+            continue;
+        }
+        const Vec2 centre{below->rect.x + below->rect.width / 2.0f,
+                          below->rect.y + below->rect.height / 2.0f};
+        if (!area.Contains(centre) || !below->clip.Contains(centre)) {
+            continue;
+        }
+        const bool hidden = std::any_of(first, items.end(), [&](const DrawList::Item& over) {
+            return over.kind == DrawList::Kind::Image && Below(*over.object, path) &&
+                   over.alpha * static_cast<const Graphic*>(over.widget)->GetColor().a >= 0.99f &&
+                   over.rect.Intersect(over.clip).Contains(centre);
+        });
+        EXPECT_TRUE(hidden) << below->object->Path() << " \""
+                            << static_cast<const Text*>(below->widget)->VisibleText() << "\" shows through "
+                            << path;
+    }
 }
 
 GameWindowFixture::Pick GameWindowFixture::Everything() {

@@ -30,6 +30,14 @@ protected:
     // Sets the local backend's clock (as its operator would) so the server's time is now `utc`
     // (YYYY-MM-DDTHH:MM:SSZ); before a launch.
     void SetServerClock(const std::string& utc);
+    // Runs an operator command on the local backend's database (as `dungeon-guild backend` would);
+    // fails the test unless it succeeds. Returns what it printed.
+    std::string Operator(const std::vector<std::string>& command);
+    // The one account the game made on the backend, as the operator names it.
+    std::string Account();
+    // Plays a scenario script headless on the data folder, without a window: the play a test stands on
+    // but does not look at. Fails the test unless the script passes.
+    void PlayHeadless(const std::string& script);
     // Starts the game on the data folder in a width x height window (a launch of the game); false when it
     // cannot, with the failure recorded.
     void Launch(int width, int height);
@@ -48,6 +56,23 @@ protected:
     // scenario printed.
     int Play(const std::string& script, std::string& out,
              const std::function<void(const ScenarioCommand&)>& after = {});
+    // Plays the scenario file in the window and reads, after each of its expect-readable commands, the
+    // window it names on the screen (ReadWindow), looks at the faces of its buttons and at what shows through
+    // it.
+    void PlayReading(const std::string& script);
+
+    // The windows that are on now under these layers, outer ones before those inside them.
+    std::vector<std::string> OpenWindows(const std::vector<std::string>& layers = {"Canvas/Windows",
+                                                                                   "Canvas/HomeWindows"});
+    // A window as a person reads it once its opening tween has played out: every text under it drawn,
+    // glyphs and pixels, and at least one of them Japanese.
+    void ReadWindow(const std::string& window);
+    // Every button shown under the window tells a person what it does: a label or a picture of its own
+    // shows over its centre. Returns the buttons looked at.
+    int ExpectButtonsFaced(const std::string& window);
+    // Nothing under the window shows through it: each text drawn before it from outside it, its centre
+    // inside the window's rectangle, is hidden by an opaque picture of the window.
+    void ExpectHidesWhatLiesBelow(const std::string& window);
 
     // What a screen check looks at: the shown texts and images the filter picks from this frame's draw list.
     using Pick = std::function<bool(const DrawList::Item&)>;

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/GameWindowFixture.h"
 #include "platform/storage/AppPaths.h"
 #include "platform/util/DateTime.h"
@@ -55,21 +52,6 @@ protected:
             << script << ": the screens after " << (next < shots.size() ? shots[next].after : "")
             << " were not reached";
     }
-    // The hub's windows that are open now, outer ones before those inside them.
-    std::vector<std::string> OpenWindows() {
-        std::vector<std::string> open;
-        for (const char* layer : {"Canvas/Windows", "Canvas/HomeWindows"}) {
-            if (const GameObject* root = app->GetEngine().Find(layer)) {
-                for (const UIWindow* window : root->GetComponentsInChildren<UIWindow>()) {
-                    if (window->IsOn()) {
-                        open.push_back(window->GetGameObject().Path());
-                    }
-                }
-            }
-        }
-        return open;
-    }
-
     // Each window of the home's menu and of the hub's buttons around it opened with the mouse, and every
     // window it opens read and closed as a person closes it, the one over the others first (the friends'
     // list opens the guild's own profile over it on a first visit): with the back key, or with its own
@@ -85,13 +67,8 @@ protected:
             Click(button);
             ASSERT_TRUE(RunUntil([&] { return !OpenWindows().empty(); }, 2.0)) << "no window opened";
             for (int guard = 0; !OpenWindows().empty() && guard < 4; ++guard) {
-                // Its opening tween played out.
-                RunUntil([] { return false; }, 0.5);
                 const std::string window = OpenWindows().back();
-                std::string label = window;
-                std::replace(label.begin(), label.end(), '/', '_');
-                const Drawn drawn = ExpectDrawn(label, TextsUnder(window));
-                EXPECT_GT(drawn.japanese, 0) << window << " shows no Japanese text";
+                ReadWindow(window);
                 // The back key passes the friends' windows by (it would ask to quit): their own close button.
                 if (window.starts_with("Canvas/Windows/Friend")) {
                     Click(window + "/BtnClose");
