@@ -22,12 +22,22 @@ Text* Label(GameObject& parent, const std::string& name, UIRect rect, int size =
     return UIBuilder::AddText(parent, name, rect, "", size);
 }
 
+// The rates run to some thirty lines: a tall window, its text between the title and the close button.
+constexpr UIRect RATES_TEXT{0.0f, 0.0f, 900.0f, 1200.0f};
+
+UIWindow* RatesWindow(GameObject& parent, const std::string& name, AudioManager* audio) {
+    UIWindow* w = HubWindows::Window(parent, name, {0.0f, 0.0f, 1000.0f, 1560.0f});
+    HubWindows::CloseButton(*w, audio)->GetGameObject().GetTransform().SetAnchoredPosition({0.0f, -700.0f});
+    return w;
+}
+
 // A confirmation: its message, the control that starts the draw (and closes it), and a close button.
 UIWindow* Confirm(GameObject& parent, GatyaWindow& g, const std::string& name, const std::string& message,
                   const std::string& start, AudioManager* audio) {
     UIWindow* w = HubWindows::MessageWindow(parent, name, message);
-    g.m_DrawButtons.emplace_back(
-        UIBuilder::AddButton(w->GetGameObject(), "OkBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, &g, start));
+    g.m_DrawButtons.emplace_back(HubWindows::Labelled(
+        UIBuilder::AddButton(w->GetGameObject(), "OkBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, &g, start),
+        "引く"));
     HubWindows::CloseButton(*w, audio, "やめる", 200.0f);
     return w;
 }
@@ -82,11 +92,15 @@ void Banner(GameObject& win, GatyaWindow& g, int i) {
     g.m_DetailSPD.push_back(spd);
     g.m_DetailPushibName.push_back(pushibName);
     g.m_DetailPushibMes.push_back(pushibMes);
-    g.m_DrawButtons.emplace_back(
-        UIBuilder::AddButton(*panel, "SingleBtn", {-85.0f, -520.0f, 160.0f, 100.0f}, &g, "BTN_Single", i));
-    g.m_DrawButtons.emplace_back(
-        UIBuilder::AddButton(*panel, "MultipleBtn", {85.0f, -520.0f, 160.0f, 100.0f}, &g, "BTN_Multiple", i));
-    UIBuilder::AddButton(*panel, "WariaiBtn", {0.0f, -610.0f, 200.0f, 60.0f}, &g, "BTN_Waria", i);
+    g.m_DrawButtons.emplace_back(HubWindows::Labelled(
+        UIBuilder::AddButton(*panel, "SingleBtn", {-85.0f, -520.0f, 160.0f, 100.0f}, &g, "BTN_Single", i),
+        "1回"));
+    g.m_DrawButtons.emplace_back(HubWindows::Labelled(
+        UIBuilder::AddButton(*panel, "MultipleBtn", {85.0f, -520.0f, 160.0f, 100.0f}, &g, "BTN_Multiple", i),
+        "10回"));
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*panel, "WariaiBtn", {0.0f, -610.0f, 200.0f, 60.0f}, &g, "BTN_Waria", i), "詳細",
+        32);
     if (i == 1) {
         g.m_ZokuseiBackImg = UIBuilder::AddImage(*panel, "Back", {0.0f, 0.0f, PANEL_WIDTH, 1300.0f});
         g.m_Day1 = Label(*panel, "Day", {0.0f, 500.0f, PANEL_WIDTH, 50.0f}, 34);
@@ -110,10 +124,12 @@ void SpecialBanner(GameObject& win, GatyaWindow& g, UIWindow& spWariai) {
                          GatyaWindow::SP_OTHER_ROW);
     UIBuilder::AddButton(*panel, "Pick1", {60.0f, 420.0f, 100.0f, 100.0f}, &g, "BTN_SPPicUp",
                          GatyaWindow::SP_PICK_ROW);
-    g.m_DrawButtons.emplace_back(
-        UIBuilder::AddButton(*panel, "SingleBtn", {-150.0f, -520.0f, 250.0f, 100.0f}, &g, "BTN_SPSingle"));
-    g.m_DrawButtons.emplace_back(
-        UIBuilder::AddButton(*panel, "MultipleBtn", {150.0f, -520.0f, 250.0f, 100.0f}, &g, "BTN_SPMultiple"));
+    g.m_DrawButtons.emplace_back(HubWindows::Labelled(
+        UIBuilder::AddButton(*panel, "SingleBtn", {-150.0f, -520.0f, 250.0f, 100.0f}, &g, "BTN_SPSingle"),
+        "1回"));
+    g.m_DrawButtons.emplace_back(HubWindows::Labelled(
+        UIBuilder::AddButton(*panel, "MultipleBtn", {150.0f, -520.0f, 250.0f, 100.0f}, &g, "BTN_SPMultiple"),
+        "10回"));
     HubWindows::OpenButton(*panel, "WariaiBtn", {0.0f, -610.0f, 200.0f, 60.0f}, "詳細", spWariai);
     g.m_SPSpr = {"gatya/sp_76", "gatya/sp_77"};
 }
@@ -177,16 +193,14 @@ GatyaWindowBuilder::Built GatyaWindowBuilder::Build(GameObject& parent, RadyMana
     g.m_ThisWind = built.window;
     g.m_TabBar = menu;
 
-    built.wariai = HubWindows::MessageWindow(parent, "GatyaWariaiWind", "");
+    built.wariai = RatesWindow(parent, "GatyaWariaiWind", audio);
     g.m_WariaiWind = built.wariai;
-    g.m_WariaTitle = Label(built.wariai->GetGameObject(), "Title", {0.0f, 300.0f, 800.0f, 60.0f}, 36);
-    g.m_WariaMes = Label(built.wariai->GetGameObject(), "Mes", {0.0f, 0.0f, 800.0f, 500.0f}, 24);
-    HubWindows::CloseButton(*built.wariai, audio);
-    built.spWariai = HubWindows::MessageWindow(parent, "GatyaSPWariaiWind", "");
+    g.m_WariaTitle = Label(built.wariai->GetGameObject(), "Title", {0.0f, 680.0f, 800.0f, 60.0f}, 36);
+    g.m_WariaMes = Label(built.wariai->GetGameObject(), "Mes", RATES_TEXT, 24);
+    built.spWariai = RatesWindow(parent, "GatyaSPWariaiWind", audio);
     g.m_SPWariaiWind = built.spWariai;
-    Label(built.spWariai->GetGameObject(), "Mes", {0.0f, 0.0f, 800.0f, 500.0f}, 24)
+    Label(built.spWariai->GetGameObject(), "Mes", RATES_TEXT, 24)
         ->SetText(GatyaWindow::SPWariaiText(GatyaContent()));
-    HubWindows::CloseButton(*built.spWariai, audio);
 
     for (int i = 0; i < GatyaWindow::BANNERS; ++i) {
         Banner(win, g, i);
@@ -197,7 +211,8 @@ GatyaWindowBuilder::Built GatyaWindowBuilder::Build(GameObject& parent, RadyMana
     g.m_DrawButtons.emplace_back(free);
     g.m_FreeBtn = Label(free->GetGameObject(), "Text", {0.0f, 0.0f, 400.0f, 100.0f}, 34);
     g.m_FreeBlock = &UIBuilder::AddImage(win, "FreeBlock", {0.0f, -700.0f, 400.0f, 100.0f})->GetGameObject();
-    UIBuilder::AddButton(win, "CloseBtn", {420.0f, 880.0f, 200.0f, 100.0f}, &g, "BTN_Close");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(win, "CloseBtn", {420.0f, 880.0f, 200.0f, 100.0f}, &g, "BTN_Close"), "閉じる");
     built.window->OnOpened().AddListener([w = Ref<GatyaWindow>(&g)] {
         if (GatyaWindow* gatya = w.Get()) {
             gatya->PUB_Open();

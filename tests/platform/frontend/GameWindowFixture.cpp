@@ -1,5 +1,7 @@
 #include "platform/frontend/GameWindowFixture.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"
+#include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowTestSupport.h"
 #include "platform/storage/AppPaths.h"
 #include "platform/util/RegularFile.h"
@@ -193,6 +196,7 @@ void GameWindowFixture::PlayReading(const std::string& script) {
             ReadWindow(cmd.path);
             ExpectButtonsFaced(cmd.path);
             ExpectHidesWhatLiesBelow(cmd.path);
+            ExpectTextsFit(cmd.path);
         }
     });
     EXPECT_EQ(code, 0) << script << ":\n" << out;
@@ -284,6 +288,37 @@ void GameWindowFixture::ExpectHidesWhatLiesBelow(const std::string& path) {
                             << static_cast<const Text*>(below->widget)->VisibleText() << "\" shows through "
                             << path;
     }
+}
+
+void GameWindowFixture::ExpectTextsFit(const std::string& path) {
+    // The window's own font on a renderer of our own, in canvas units (a scale of 1).
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer != nullptr) {
+        TextRenderer texts(*renderer);
+        std::string error;
+        EXPECT_TRUE(texts.Open(DG_FONT_FILE, error)) << error;
+        const DrawList list = DrawList::Build(app->GetEngine());
+        for (const DrawList::Item& item : list.Items()) {
+            if (item.kind != DrawList::Kind::Text || !Below(*item.object, path)) {
+                continue;
+            }
+            const auto* text = static_cast<const Text*>(item.widget);
+            const TextRenderer::Laid& laid = texts.Lay({text->GetText(), text->RichText(), text->FontSize(),
+                                                        1.0f, static_cast<int>(item.rect.width), 1});
+            EXPECT_LE(static_cast<float>(laid.height),
+                      item.rect.height + static_cast<float>(text->FontSize()) / 2.0f)
+                << item.object->Path() << " runs out of its rectangle: \"" << text->VisibleText() << "\"";
+        }
+    }
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    } else {
+        ADD_FAILURE() << "no renderer to lay texts out: " << SDL_GetError();
+    }
+    SDL_FreeSurface(surface);
+    TTF_Quit();
 }
 
 GameWindowFixture::Pick GameWindowFixture::Everything() {

@@ -73,6 +73,9 @@ protected:
     // Nothing under the window shows through it: each text drawn before it from outside it, its centre
     // inside the window's rectangle, is hidden by an opaque picture of the window.
     void ExpectHidesWhatLiesBelow(const std::string& window);
+    // Each text shown under the window, laid out with the game's font at its size and wrapped at its
+    // rectangle's width, stays within its rectangle's height (half a line of slack).
+    void ExpectTextsFit(const std::string& window);
 
     // What a screen check looks at: the shown texts and images the filter picks from this frame's draw list.
     using Pick = std::function<bool(const DrawList::Item&)>;
