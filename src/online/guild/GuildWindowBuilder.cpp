@@ -71,8 +71,9 @@ GuildWindowBuilder::Built GuildWindowBuilder::Build(GameObject& parent, RadyMana
     g.m_NameCheckWind = check;
     g.m_GuildCheckNameText =
         UIBuilder::AddText(check->GetGameObject(), "CheckName", {0.0f, 100.0f, 600.0f, 60.0f}, "", 36);
-    UIBuilder::AddButton(check->GetGameObject(), "YesBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, &g,
-                         "BTN_NameOK");
+    HubWindows::Labelled(UIBuilder::AddButton(check->GetGameObject(), "YesBtn",
+                                              {-200.0f, -250.0f, 300.0f, 100.0f}, &g, "BTN_NameOK"),
+                         "はい");
     HubWindows::CloseButton(*check, nullptr, "いいえ", 200.0f);
 
     g.m_LoopLoadingWind = HubWindows::MessageWindow(parent, "GuildLoadingWind", "通信中");
