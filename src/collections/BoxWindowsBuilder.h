@@ -107,7 +107,8 @@ public:
     // sell and detail-close buttons, the first two on the rectangles that slide apart in multi-select.
     template <class Box>
     static void SaleControls(GameObject& root, UIWindow& window, Box& box) {
-        Button* toggle = Tap(root, "AllToggle", {350, 600, 200, 80}, "", [&box] { box.BTN_ToggleOn(); });
+        Button* toggle =
+            Tap(root, "AllToggle", {350, 600, 200, 80}, "複数選択", [&box] { box.BTN_ToggleOn(); });
         box.m_AllToggle = &toggle->GetGameObject();
         box.m_ToggleImg = toggle->GetGameObject().GetComponent<Image>();
         box.m_ToggleOn = "toggle_on";

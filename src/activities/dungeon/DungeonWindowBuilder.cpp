@@ -43,7 +43,7 @@ const char* const TAB_TITLES[] = {"曜日ダンジョン", "常設ダンジョ�
                                   "期間限定ダンジョン", "お正月ダンジョン"};
 
 UIWindow* Window(GameObject& parent, const std::string& name) {
-    return UIBuilder::AddWindow(parent, name, FULL);
+    return HubWindows::Window(parent, name, FULL);
 }
 
 GameObject* Mark(GameObject& parent, const std::string& name, UIRect rect, const std::string& sprite) {
@@ -63,7 +63,9 @@ UIWindow* CheckWindow(GameObject& parent, const std::string& name, DungeonWindow
     UIWindow* check = HubWindows::MessageWindow(parent, name, "");
     dnText = UIBuilder::AddText(check->GetGameObject(), "DnText", {0.0f, 200.0f, 800.0f, 60.0f}, "", 40);
     ruleText = UIBuilder::AddText(check->GetGameObject(), "RuleText", {0.0f, 50.0f, 800.0f, 160.0f}, "", 30);
-    UIBuilder::AddButton(check->GetGameObject(), "PlayBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, dw, play);
+    HubWindows::Labelled(
+        UIBuilder::AddButton(check->GetGameObject(), "PlayBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, dw, play),
+        "挑戦する");
     HubWindows::CloseButton(*check, audio, "やめる", 200.0f);
     return check;
 }
@@ -115,8 +117,10 @@ void BuildMain(GameObject& root, DungeonWindow* dw) {
         dw->m_MainPanel.push_back(panel);
         dw->m_MainSort.push_back(panel);
         UIBuilder::AddText(*panel, "Name", {-100.0f, 0.0f, 600.0f, 60.0f}, StageName(i, 0), 36);
-        dw->m_MainBtn.push_back(UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw,
-                                                     "BTN_SelectMainStage", i));
+        dw->m_MainBtn.push_back(
+            HubWindows::Labelled(UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw,
+                                                      "BTN_SelectMainStage", i),
+                                 "挑戦"));
         dw->m_MainClear.push_back(Mark(*panel, "Clear", {-400.0f, 0.0f, 80.0f, 80.0f}, "ui/clear"));
         dw->m_MainLock.push_back(Mark(*panel, "Lock", PANEL, "ui/lock"));
     }
@@ -191,7 +195,9 @@ void BuildBig(GameObject& root, DungeonWindow* dw) {
         dw->m_BigPanel.push_back(panel);
         dw->m_BigSort.push_back(panel);
         UIBuilder::AddText(*panel, "Name", {-100.0f, 0.0f, 600.0f, 60.0f}, StageName(k, MODE_BIG), 36);
-        UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw, "BTN_SelectBigStage", k);
+        HubWindows::Labelled(UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw,
+                                                  "BTN_SelectBigStage", k),
+                             "挑戦");
         dw->m_BigClear.push_back(Mark(*panel, "Clear", {-400.0f, 0.0f, 80.0f, 80.0f}, "ui/clear"));
     }
 }
@@ -204,7 +210,9 @@ void BuildLabo(GameObject& root, DungeonWindow* dw) {
             UIBuilder::Panel(wind->GetGameObject(), "Labo" + std::to_string(l),
                              {0.0f, 600.0f - 300.0f * static_cast<float>(l), 1000.0f, 280.0f});
         UIBuilder::AddText(*panel, "Name", {-100.0f, 0.0f, 600.0f, 60.0f}, StageName(l, MODE_LABO), 36);
-        UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw, "BTN_SelectLaboStage", l);
+        HubWindows::Labelled(UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw,
+                                                  "BTN_SelectLaboStage", l),
+                             "挑戦");
         dw->m_LaboClear.push_back(Mark(*panel, "Clear", {-400.0f, 0.0f, 80.0f, 80.0f}, "ui/clear"));
     }
 }
@@ -234,7 +242,9 @@ void BuildMugen(GameObject& parent, GameObject& root, DungeonWindow* dw) {
                             ->GetGameObject();
     fail->SetActive(false);
     dw->m_MugenLoadFailText = fail;
-    UIBuilder::AddButton(w, "PlayBtn", {0.0f, -600.0f, 400.0f, 120.0f}, dw, "BTN_MugenDungeon", 0);
+    HubWindows::Labelled(
+        UIBuilder::AddButton(w, "PlayBtn", {0.0f, -600.0f, 400.0f, 120.0f}, dw, "BTN_MugenDungeon", 0),
+        "挑戦");
     // The loading cover stands over every window while the ranking loads.
     UIWindow* loading = HubWindows::MessageWindow(parent, "MugenLoadWind", "読み込み中");
     dw->m_LoopLoadWind = loading;
@@ -255,7 +265,9 @@ void BuildKaitei(GameObject& parent, DungeonWindow* dw, AudioManager* audio) {
     dw->m_NanidText = UIBuilder::AddText(w, "NanidText", {0.0f, 170.0f, 600.0f, 60.0f}, "", 40);
     dw->m_StaminaText = UIBuilder::AddText(w, "StaminaText", {0.0f, 90.0f, 400.0f, 60.0f}, "", 36);
     dw->m_MonsterText = UIBuilder::AddText(w, "MonsterText", {0.0f, -120.0f, 800.0f, 160.0f}, "", 28);
-    UIBuilder::AddButton(w, "PlayBtn", {-200.0f, -280.0f, 300.0f, 100.0f}, dw, "BTN_EventEXPlay2");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(w, "PlayBtn", {-200.0f, -280.0f, 300.0f, 100.0f}, dw, "BTN_EventEXPlay2"),
+        "挑戦する");
     HubWindows::CloseButton(*wind, audio, "やめる", 200.0f);
 }
 
@@ -302,8 +314,9 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
     BuildMugen(parent, root, dw);
 
     // The main button opens the world map once there is more than world 0, else world 0's list.
-    Button* main =
-        UIBuilder::AddButton(root, "MainBtn", {0.0f, 500.0f, 600.0f, 200.0f}, dw, "BTN_MainWorldOpen");
+    Button* main = HubWindows::Labelled(
+        UIBuilder::AddButton(root, "MainBtn", {0.0f, 500.0f, 600.0f, 200.0f}, dw, "BTN_MainWorldOpen"),
+        "メインダンジョン");
     main->OnClick().AddListener([dw] { dw->PUB_OpenMode(dw->m_MainDungeon[11] ? 4 : 0); });
     ModeButton(
         root, "EventBtn", {0.0f, 280.0f, 600.0f, 200.0f}, "イベント", [dw] { dw->m_EventWind->TurnOn(); },
@@ -324,9 +337,12 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
     ModeButton(
         root, "LaboBtn", {0.0f, -380.0f, 600.0f, 200.0f}, "研究所", [dw] { dw->m_LaboWind->TurnOn(); },
         dw->m_LaboWind, dw, 5);
-    UIBuilder::AddButton(root, "CloseBtn", {0.0f, -850.0f, 300.0f, 100.0f}, dw, "BTN_Close");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(root, "CloseBtn", {0.0f, -850.0f, 300.0f, 100.0f}, dw, "BTN_Close"), "閉じる");
     dw->m_SortBtn =
-        &UIBuilder::AddButton(root, "SortBtn", {400.0f, -850.0f, 200.0f, 100.0f}, dw, "BTN_DungeonSort")
+        &HubWindows::Labelled(
+             UIBuilder::AddButton(root, "SortBtn", {400.0f, -850.0f, 200.0f, 100.0f}, dw, "BTN_DungeonSort"),
+             "並替え")
              ->GetGameObject();
 
     // The seasonal objects of the Christmas and New Year events.
@@ -362,8 +378,9 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
     dw->m_ReplayWind = replay;
     dw->m_ReplayText =
         UIBuilder::AddText(replay->GetGameObject(), "Text", {0.0f, 100.0f, 800.0f, 60.0f}, "", 40);
-    UIBuilder::AddButton(replay->GetGameObject(), "PlayBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, dw,
-                         "BTN_ReplayExec");
+    HubWindows::Labelled(UIBuilder::AddButton(replay->GetGameObject(), "PlayBtn",
+                                              {-200.0f, -250.0f, 300.0f, 100.0f}, dw, "BTN_ReplayExec"),
+                         "挑戦する");
     HubWindows::CloseButton(*replay, audio, "やめる", 200.0f);
     if (GameObject* replayBtn = mng.m_RePlayBtn.Get()) {
         UIBuilder::AddButton(*replayBtn, "Btn", {0.0f, 0.0f, 300.0f, 100.0f}, dw, "BTN_Replay");

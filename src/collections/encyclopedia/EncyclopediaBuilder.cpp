@@ -256,15 +256,21 @@ EncyclopediaBuilder::Built EncyclopediaBuilder::Build(GameObject& parent, GameOb
     tabs->m_CharList = charPage;
     tabs->m_MonsterList = monsterPage;
     tabs->m_WeponList = weponPage;
-    tabs->m_CharBtn = UIBuilder::AddButton(root, "CharBtn", {-350, 790, 320, 100}, tabs, "BTN_CharList")
+    tabs->m_CharBtn = HubWindows::Labelled(
+                          UIBuilder::AddButton(root, "CharBtn", {-350, 790, 320, 100}, tabs, "BTN_CharList"),
+                          "キャラクター")
                           ->GetGameObject()
                           .GetComponent<Image>();
-    tabs->m_MonsterBtn = UIBuilder::AddButton(root, "MonsterBtn", {0, 790, 320, 100}, tabs, "BTN_MonsterList")
+    tabs->m_MonsterBtn = HubWindows::Labelled(UIBuilder::AddButton(root, "MonsterBtn", {0, 790, 320, 100},
+                                                                   tabs, "BTN_MonsterList"),
+                                              "モンスター")
                              ->GetGameObject()
                              .GetComponent<Image>();
-    tabs->m_WeponBtn = UIBuilder::AddButton(root, "WeponBtn", {350, 790, 320, 100}, tabs, "BTN_WeponList")
-                           ->GetGameObject()
-                           .GetComponent<Image>();
+    tabs->m_WeponBtn =
+        HubWindows::Labelled(
+            UIBuilder::AddButton(root, "WeponBtn", {350, 790, 320, 100}, tabs, "BTN_WeponList"), "武器")
+            ->GetGameObject()
+            .GetComponent<Image>();
 
     built.chars = charPage->AddComponent<AllCharListWindow>();
     BuildCharPage(*charPage, *window, *built.chars, mng);

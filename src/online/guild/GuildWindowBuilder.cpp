@@ -32,10 +32,17 @@ void PlacesRow(GameObject& window, GuildUpdateWindow& guild, const std::string& 
     *w.box = UIBuilder::AddText(*row, "BoxNum", {-380.0f, 0.0f, 160.0f, 60.0f}, "100", 36);
     *w.add = UIBuilder::AddText(*row, "AddNum", {-200.0f, 0.0f, 160.0f, 60.0f}, "+0", 36);
     *w.price = UIBuilder::AddText(*row, "GoldNum", {-20.0f, 0.0f, 180.0f, 60.0f}, "0", 36);
-    UIBuilder::AddButton(*row, "Minus", {140.0f, 0.0f, 90.0f, 90.0f}, &guild, addHandler, -10);
-    UIBuilder::AddButton(*row, "Plus10", {240.0f, 0.0f, 90.0f, 90.0f}, &guild, addHandler, 10);
-    UIBuilder::AddButton(*row, "Plus50", {340.0f, 0.0f, 90.0f, 90.0f}, &guild, addHandler, 50);
-    Button* buy = UIBuilder::AddButton(*row, "BuyBtn", {440.0f, 0.0f, 110.0f, 90.0f}, &guild, buyHandler);
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*row, "Minus", {140.0f, 0.0f, 90.0f, 90.0f}, &guild, addHandler, -10), "-10",
+        30);
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*row, "Plus10", {240.0f, 0.0f, 90.0f, 90.0f}, &guild, addHandler, 10), "+10",
+        30);
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*row, "Plus50", {340.0f, 0.0f, 90.0f, 90.0f}, &guild, addHandler, 50), "+50",
+        30);
+    Button* buy = HubWindows::Labelled(
+        UIBuilder::AddButton(*row, "BuyBtn", {440.0f, 0.0f, 110.0f, 90.0f}, &guild, buyHandler), "拡張", 30);
     *w.button = buy->GetGameObject().GetComponent<Image>();
 }
 
@@ -61,9 +68,11 @@ GuildWindowBuilder::Built GuildWindowBuilder::Build(GameObject& parent, RadyMana
     GameObject* name = UIBuilder::Panel(win, "Name", {0.0f, -150.0f, 950.0f, 200.0f});
     g.m_nameAlp = name->AddComponent<CanvasGroup>();
     g.m_GuildNameText = UIBuilder::AddText(*name, "GuildName", {-150.0f, 0.0f, 500.0f, 60.0f}, "", 36);
-    UIBuilder::AddButton(*name, "EditBtn", {250.0f, 0.0f, 200.0f, 90.0f}, &g, "BTN_NameEdit");
-    Button* update =
-        UIBuilder::AddButton(win, "UpdateBtn", {0.0f, -350.0f, 400.0f, 100.0f}, &g, "BTN_NameCheck");
+    HubWindows::Labelled(
+        UIBuilder::AddButton(*name, "EditBtn", {250.0f, 0.0f, 200.0f, 90.0f}, &g, "BTN_NameEdit"), "入力");
+    Button* update = HubWindows::Labelled(
+        UIBuilder::AddButton(win, "UpdateBtn", {0.0f, -350.0f, 400.0f, 100.0f}, &g, "BTN_NameCheck"),
+        "名前を変更");
     g.m_UpdateBtn = update->GetGameObject().AddComponent<CanvasGroup>();
     HubWindows::CloseButton(*built.window, nullptr, "閉じる", 0.0f);
 

@@ -194,9 +194,7 @@ void GameWindowFixture::PlayReading(const std::string& script) {
         if (cmd.kind == ScenarioCommand::Kind::ExpectReadable) {
             SCOPED_TRACE(cmd.source);
             ReadWindow(cmd.path);
-            ExpectButtonsFaced(cmd.path);
-            ExpectHidesWhatLiesBelow(cmd.path);
-            ExpectTextsFit(cmd.path);
+            ExpectLaidOut(cmd.path);
         }
     });
     EXPECT_EQ(code, 0) << script << ":\n" << out;
@@ -223,6 +221,12 @@ void GameWindowFixture::ReadWindow(const std::string& path) {
     std::replace(label.begin(), label.end(), '/', '_');
     const Drawn drawn = ExpectDrawn(label, TextsUnder(path));
     EXPECT_GT(drawn.japanese, 0) << path << " shows no Japanese text";
+}
+
+void GameWindowFixture::ExpectLaidOut(const std::string& path) {
+    ExpectButtonsFaced(path);
+    ExpectHidesWhatLiesBelow(path);
+    ExpectTextsFit(path);
 }
 
 int GameWindowFixture::ExpectButtonsFaced(const std::string& path) {

@@ -57,8 +57,7 @@ protected:
     int Play(const std::string& script, std::string& out,
              const std::function<void(const ScenarioCommand&)>& after = {});
     // Plays the scenario file in the window and reads, after each of its expect-readable commands, the
-    // window it names on the screen (ReadWindow), looks at the faces of its buttons and at what shows through
-    // it.
+    // window it names on the screen (ReadWindow) and checks how it is laid out (ExpectLaidOut).
     void PlayReading(const std::string& script);
 
     // The windows that are on now under these layers, outer ones before those inside them.
@@ -67,6 +66,9 @@ protected:
     // A window as a person reads it once its opening tween has played out: every text under it drawn,
     // glyphs and pixels, and at least one of them Japanese.
     void ReadWindow(const std::string& window);
+    // The window laid out for a person: its buttons have faces, nothing beneath shows through it and its
+    // texts fit their rectangles.
+    void ExpectLaidOut(const std::string& window);
     // Every button shown under the window tells a person what it does: a label or a picture of its own
     // shows over its centre. Returns the buttons looked at.
     int ExpectButtonsFaced(const std::string& window);

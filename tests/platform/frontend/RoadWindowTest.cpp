@@ -69,6 +69,11 @@ protected:
             for (int guard = 0; !OpenWindows().empty() && guard < 4; ++guard) {
                 const std::string window = OpenWindows().back();
                 ReadWindow(window);
+                // The friends' ID field and the profile's icon show what the player typed or chose, and
+                // nothing before that: a hint there would need the game to tell it from the value.
+                if (!window.starts_with("Canvas/Windows/Friend")) {
+                    ExpectLaidOut(window);
+                }
                 // The back key passes the friends' windows by (it would ask to quit): their own close button.
                 if (window.starts_with("Canvas/Windows/Friend")) {
                     Click(window + "/BtnClose");
