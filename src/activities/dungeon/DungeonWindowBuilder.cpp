@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Scrollbar.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
@@ -125,17 +126,19 @@ void BuildMain(GameObject& root, DungeonWindow* dw) {
 void BuildEvent(GameObject& root, DungeonWindow* dw) {
     UIWindow* wind = Window(root, "EventWind");
     dw->m_EventWind = wind;
+    // The list scrolls between the top of the screen and the close and sort buttons.
+    UIBuilder::Place(wind->GetGameObject(), DungeonWindow::EVENT_VIEW);
     dw->m_LoadFailText =
         &UIBuilder::AddText(wind->GetGameObject(), "LoadFailText", {0.0f, 0.0f, 900.0f, 100.0f},
                             "イベント情報を取得できませんでした", 36)
              ->GetGameObject();
-    GameObject* tabs = UIBuilder::Panel(wind->GetGameObject(), "Tabs", FULL);
+    GameObject* tabs = UIBuilder::Panel(wind->GetGameObject(), "Tabs", DungeonWindow::EVENT_VIEW);
     dw->m_TabRootObj = tabs;
-    // The list's first two children stay in place when it is reversed.
-    UIBuilder::AddText(*tabs, "Title", {0.0f, 850.0f, 900.0f, 80.0f}, "イベントダンジョン", 44);
-    dw->SuikaShopBtn =
-        &UIBuilder::AddButton(*tabs, "SuikaShopBtn", {350.0f, 850.0f, 300.0f, 100.0f}, "交換所")
-             ->GetGameObject();
+    wind->GetGameObject().AddComponent<ScrollRect>()->SetContent(tabs);
+    // The list's first two children stay in place when it is reversed; they scroll with it.
+    UIBuilder::AddText(*tabs, "Title", {0.0f, 0.0f, 900.0f, 80.0f}, "イベントダンジョン", 44);
+    dw->SuikaShopBtn = &UIBuilder::AddButton(*tabs, "SuikaShopBtn", {350.0f, 0.0f, 300.0f, 100.0f}, "交換所")
+                            ->GetGameObject();
     dw->SuikaShopBtn->SetActive(false);
 
     dw->m_EventPanel.resize(DungeonWindow::EVENT_NUM);
