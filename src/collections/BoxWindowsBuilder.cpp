@@ -9,7 +9,6 @@
 #include "collections/weapons/WeponBoxBuilder.h"
 #include "collections/weapons/WeponListWindow.h"
 #include "hub/home/RadyManager.h"
-#include "hub/ui/HubWindows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -25,7 +24,7 @@ constexpr UIRect COUNT_RECT{300.0f, 680.0f, 400.0f, 60.0f};
 // A box window that starts closed, with its box component and its count text.
 template <class Box>
 Box* CountedBox(GameObject& parent, const char* name, RadyManager& mng, UIWindow*& window) {
-    window = HubWindows::Window(parent, name, BOX_RECT);
+    window = UIBuilder::AddWindow(parent, name, BOX_RECT);
     auto* box = window->GetGameObject().AddComponent<Box>();
     box->m_RadyMng = &mng;
     box->m_ListNumText = UIBuilder::AddText(window->GetGameObject(), "ListNum", COUNT_RECT, "", 36);
@@ -43,7 +42,7 @@ Button* BoxWindowsBuilder::Tap(GameObject& parent, std::string name, UIRect rect
 
 UIWindow* BoxWindowsBuilder::Confirm(GameObject& parent, const char* name, Text*& mes,
                                      std::function<void()> accept) {
-    UIWindow* window = HubWindows::Window(parent, name, {0, 0, 800, 500});
+    UIWindow* window = UIBuilder::AddWindow(parent, name, {0, 0, 800, 500});
     GameObject& root = window->GetGameObject();
     mes = UIBuilder::AddText(root, "Mes", {0, 80, 700, 200}, "", 40);
     Tap(root, "Yes", {-180, -160, 300, 110}, "はい", std::move(accept));

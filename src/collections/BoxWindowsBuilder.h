@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "hub/ui/HubWindows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
@@ -93,7 +92,7 @@ public:
         box.m_SortText = UIBuilder::AddText(root, "SortText", {-350, 600, 320, 80}, "", 32);
         Tap(root, "Select", {0, 600, 320, 80}, "", [&box] { box.BTN_SelectOpen(); });
         box.m_SelectText = UIBuilder::AddText(root, "SelectText", {0, 600, 320, 80}, "", 32);
-        UIWindow* sortWind = HubWindows::Window(root, "SortWind", {0, 0, 700, 700});
+        UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", {0, 0, 700, 700});
         for (std::size_t id = 0; id < sorts.size(); ++id) {
             Tap(sortWind->GetGameObject(), "Sort" + std::to_string(id),
                 {0, 225.0f - 150.0f * static_cast<float>(id), 600, 120}, std::string(sorts[id]),

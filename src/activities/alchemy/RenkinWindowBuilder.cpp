@@ -54,7 +54,7 @@ void BuildCauldron(GameObject& win, RenkinWindow& w, int c, AudioManager* audio)
     UIBuilder::AddText(release->GetGameObject(), "Text", {0, 0, 220, 110}, "解除", 34);
     ru.m_ReleasBtnApl = release->GetGameObject().AddComponent<CanvasGroup>();
 
-    UIWindow* menu = HubWindows::Window(*kama, "MatWind", {0, 0, 900, 380});
+    UIWindow* menu = UIBuilder::AddWindow(*kama, "MatWind", {0, 0, 900, 380});
     ru.m_MatWind = menu;
     GameObject& m = menu->GetGameObject();
     const char* slotHandlers[] = {"BTN_SelectItem1", "BTN_SelectItem2", "BTN_SelectItem3"};
@@ -79,7 +79,7 @@ void BuildCauldron(GameObject& win, RenkinWindow& w, int c, AudioManager* audio)
 RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameObject* menu, RadyManager& mng,
                                                       AudioManager* audio) {
     Built built;
-    built.window = HubWindows::Window(parent, "RenkinWind", WINDOW_RECT);
+    built.window = UIBuilder::AddWindow(parent, "RenkinWind", WINDOW_RECT);
     GameObject& win = built.window->GetGameObject();
     RenkinWindow& w = *win.AddComponent<RenkinWindow>();
     built.renkin = &w;
@@ -98,7 +98,7 @@ RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameOb
                          "はい");
     HubWindows::CloseButton(*built.check, audio, "いいえ", 200.0f);
 
-    built.detail = HubWindows::Window(parent, "RenkinDetailWind", {0, 0, 1000, 1400});
+    built.detail = UIBuilder::AddWindow(parent, "RenkinDetailWind", {0, 0, 1000, 1400});
     w.m_WeponDetailWind = built.detail;
     WeponDetailView& detail = w.m_WpnDetail;
     detail.BuildWidgets(built.detail->GetGameObject(), true);
@@ -113,7 +113,7 @@ RenkinWindowBuilder::Built RenkinWindowBuilder::Build(GameObject& parent, GameOb
                                               &w, "BTN_Recive"),
                          "閉じる");
 
-    built.recip = HubWindows::Window(parent, "RenkinRecipWind", {0, 0, 1000, 1500});
+    built.recip = UIBuilder::AddWindow(parent, "RenkinRecipWind", {0, 0, 1000, 1500});
     w.m_RecipWindow = built.recip;
     w.scroller = UIBuilder::AddListView(built.recip->GetGameObject(), "List", {0, 40, 1000, 1200});
     w.m_RecipCell = BuildRecipRow;

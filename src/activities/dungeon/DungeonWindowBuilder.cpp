@@ -44,7 +44,7 @@ const char* const TAB_TITLES[] = {"曜日ダンジョン", "常設ダンジョ�
                                   "期間限定ダンジョン", "お正月ダンジョン"};
 
 UIWindow* Window(GameObject& parent, const std::string& name) {
-    return HubWindows::Window(parent, name, FULL);
+    return UIBuilder::AddWindow(parent, name, FULL);
 }
 
 GameObject* Mark(GameObject& parent, const std::string& name, UIRect rect, const std::string& sprite) {
@@ -324,9 +324,8 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
     BuildMugen(parent, root, dw);
 
     // The main button opens the world map once there is more than world 0, else world 0's list.
-    Button* main = HubWindows::Labelled(
-        UIBuilder::AddButton(root, "MainBtn", {0.0f, 500.0f, 600.0f, 200.0f}, dw, "BTN_MainWorldOpen"),
-        "メインダンジョン");
+    Button* main =
+        UIBuilder::AddButton(root, "MainBtn", {0.0f, 500.0f, 600.0f, 200.0f}, dw, "BTN_MainWorldOpen");
     main->OnClick().AddListener([dw] { dw->PUB_OpenMode(dw->m_MainDungeon[11] ? 4 : 0); });
     UIBuilder::AddText(main->GetGameObject(), "Text", {0.0f, 0.0f, 600.0f, 200.0f}, "メインダンジョン");
     ModeButton(

@@ -26,7 +26,7 @@ Text* Label(GameObject& parent, const std::string& name, UIRect rect, int size =
 constexpr UIRect RATES_TEXT{0.0f, 0.0f, 900.0f, 1200.0f};
 
 UIWindow* RatesWindow(GameObject& parent, const std::string& name, AudioManager* audio) {
-    UIWindow* w = HubWindows::Window(parent, name, {0.0f, 0.0f, 1000.0f, 1560.0f});
+    UIWindow* w = UIBuilder::AddWindow(parent, name, {0.0f, 0.0f, 1000.0f, 1560.0f});
     HubWindows::CloseButton(*w, audio)->GetGameObject().GetTransform().SetAnchoredPosition({0.0f, -700.0f});
     return w;
 }

@@ -23,7 +23,7 @@ constexpr UIRect WINDOW_RECT{0.0f, 0.0f, 1040.0f, 1600.0f};
 ShopWindowBuilder::Built ShopWindowBuilder::Build(GameObject& parent, GameObject* menu, RadyManager& mng,
                                                   AudioManager* audio) {
     Built built;
-    built.window = HubWindows::Window(parent, "ShopWind", WINDOW_RECT);
+    built.window = UIBuilder::AddWindow(parent, "ShopWind", WINDOW_RECT);
     GameObject& win = built.window->GetGameObject();
     ShopWindow& s = *win.AddComponent<ShopWindow>();
     built.shop = &s;
@@ -36,7 +36,7 @@ ShopWindowBuilder::Built ShopWindowBuilder::Build(GameObject& parent, GameObject
     HubWindows::Labelled(UIBuilder::AddButton(win, "CloseBtn", {0, -700, 300, 110}, &s, "BTN_Close"),
                          "閉じる");
 
-    UIWindow* items = HubWindows::Window(win, "ItemWind", WINDOW_RECT);
+    UIWindow* items = UIBuilder::AddWindow(win, "ItemWind", WINDOW_RECT);
     s.m_ItemWind = items;
     for (int i = 0; i < PANELS; ++i) {
         const float x = i % 2 == 0 ? -250.0f : 250.0f;
@@ -67,7 +67,7 @@ ShopWindowBuilder::Built ShopWindowBuilder::Build(GameObject& parent, GameObject
         UIBuilder::AddButton(items->GetGameObject(), "CloseBtn", {0, -700, 300, 110}, &s, "BTN_Close"),
         "閉じる");
 
-    UIWindow* gold = HubWindows::Window(win, "GoldWind", WINDOW_RECT);
+    UIWindow* gold = UIBuilder::AddWindow(win, "GoldWind", WINDOW_RECT);
     s.m_GoldWind = gold;
     for (int i = 0; i < static_cast<int>(ShopWindow::m_GoldId.size()); ++i) {
         Button* b = UIBuilder::AddButton(gold->GetGameObject(), "Buy" + std::to_string(i),
@@ -83,7 +83,7 @@ ShopWindowBuilder::Built ShopWindowBuilder::Build(GameObject& parent, GameObject
         UIBuilder::AddButton(gold->GetGameObject(), "CloseBtn", {0, -700, 300, 110}, &s, "BTN_Close"),
         "閉じる");
 
-    built.itemDetail = HubWindows::Window(parent, "ShopItemDetailWind", {0, 0, 900, 900});
+    built.itemDetail = UIBuilder::AddWindow(parent, "ShopItemDetailWind", {0, 0, 900, 900});
     s.m_ItemDetailWind = built.itemDetail;
     s.m_DetailImg = UIBuilder::AddImage(built.itemDetail->GetGameObject(), "Img", {0, 200, 250, 250});
     s.m_DetailName = UIBuilder::AddText(built.itemDetail->GetGameObject(), "Name", {0, 0, 800, 60}, "", 44);
@@ -92,7 +92,7 @@ ShopWindowBuilder::Built ShopWindowBuilder::Build(GameObject& parent, GameObject
                          "購入する");
     HubWindows::CloseButton(*built.itemDetail, audio, "閉じる", 200.0f);
 
-    built.weponDetail = HubWindows::Window(parent, "ShopWeponDetailWind", {0, 0, 1000, 1400});
+    built.weponDetail = UIBuilder::AddWindow(parent, "ShopWeponDetailWind", {0, 0, 1000, 1400});
     s.m_WeponDetailWind = built.weponDetail;
     s.m_WpnDetail.BuildWidgets(built.weponDetail->GetGameObject(), true);
     HubWindows::Labelled(UIBuilder::AddButton(built.weponDetail->GetGameObject(), "BuyBtn",

@@ -33,7 +33,7 @@ const LevelGoods LEVELS[] = {
 SuikaShopWindowBuilder::Built SuikaShopWindowBuilder::Build(GameObject& parent, RadyManager& mng,
                                                             AudioManager* audio) {
     Built built;
-    built.window = HubWindows::Window(parent, "SuikaShopWind", WINDOW_RECT);
+    built.window = UIBuilder::AddWindow(parent, "SuikaShopWind", WINDOW_RECT);
     GameObject& win = built.window->GetGameObject();
     SuikaShopWindow& s = *win.AddComponent<SuikaShopWindow>();
     built.suika = &s;

@@ -79,7 +79,7 @@ void OpenButton(GameObject& parent, const char* name, UIRect rect, const char* l
 
 UIWindow* Confirm(GameObject& parent, const char* name, CharcterListWindow& box, const char* yes,
                   const char* no, Ref<Text>& mes) {
-    UIWindow* wind = HubWindows::Window(parent, name, POPUP);
+    UIWindow* wind = UIBuilder::AddWindow(parent, name, POPUP);
     mes = UIBuilder::AddText(wind->GetGameObject(), "Mes", MES, "", 36);
     HubWindows::Labelled(UIBuilder::AddButton(wind->GetGameObject(), "Yes", YES, &box, yes, 1), "はい");
     if (no != nullptr) {
@@ -123,7 +123,7 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     UIBuilder::AddButton(*box.m_SelectObj, "Btn", {0, 0, 400, 80}, &box, "BTN_SelectOpen")
         ->GetGameObject()
         .SetSiblingIndex(0);
-    UIWindow* sortWind = HubWindows::Window(root, "SortWind", POPUP);
+    UIWindow* sortWind = UIBuilder::AddWindow(root, "SortWind", POPUP);
     for (int i = 0; i < static_cast<int>(Common::STR_SORT_NAMES.size()); ++i) {
         // Each choice reads as the label it gives the box.
         HubWindows::Labelled(UIBuilder::AddButton(sortWind->GetGameObject(), "Sort" + std::to_string(i),
@@ -132,7 +132,7 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
                              std::string(Common::STR_SORT_NAMES[static_cast<std::size_t>(i)]));
     }
     box.m_SortWind = sortWind;
-    UIWindow* selectWind = HubWindows::Window(root, "SelectWind", {0, 0, 900, 1600});
+    UIWindow* selectWind = UIBuilder::AddWindow(root, "SelectWind", {0, 0, 900, 1600});
     for (int i = 0; i < static_cast<int>(Common::STR_SLCT_NAMES.size()); ++i) {
         HubWindows::Labelled(UIBuilder::AddButton(selectWind->GetGameObject(), "Select" + std::to_string(i),
                                                   {0, 720.0f - 90.0f * static_cast<float>(i), 600, 80}, &box,
@@ -180,7 +180,7 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
     box.m_GouseiObj->SetActive(false);
 
     // The detail.
-    UIWindow* detail = HubWindows::Window(root, "DetailWind", FULL);
+    UIWindow* detail = UIBuilder::AddWindow(root, "DetailWind", FULL);
     GameObject& d = detail->GetGameObject();
     box.m_DetailWind = detail;
     detail->OnClosed().AddListener([ref = Ref<CharcterListWindow>(&box)] {
@@ -232,7 +232,7 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
         Confirm(root, "MaxLVCheckWind", box, "BTN_MaxLevelUpExec", "BTN_MaxLevelUpExec", box.m_MaxLVText);
     box.m_MaxLVCheckWind = maxLv;
     box.m_MaxLVGoldText = UIBuilder::AddText(maxLv->GetGameObject(), "Gold", {0, 0, 600, 80}, "");
-    UIWindow* epic = HubWindows::Window(root, "EpicChangeWind", POPUP);
+    UIWindow* epic = UIBuilder::AddWindow(root, "EpicChangeWind", POPUP);
     box.m_UnEpicBtnAlp =
         Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, box, "PUB_UnEpic", "装備解除");
     // Left without a change, as the party detail's equipment window is.
@@ -245,12 +245,12 @@ void CharcterBoxBuilder::Build(UIWindow& boxWindow, CharcterListWindow& box) {
         Confirm(root, "AllSellCheckWind", box, "BTN_SellExec", nullptr, box.m_AllSellMes);
 
     // Luck: the luck-up window, fusion, potions and the result.
-    UIWindow* lucUp = HubWindows::Window(root, "LucUpWind", POPUP);
+    UIWindow* lucUp = UIBuilder::AddWindow(root, "LucUpWind", POPUP);
     HubWindows::Labelled(
         UIBuilder::AddButton(lucUp->GetGameObject(), "Gousei", {-200, 0, 300, 100}, &box, "BTN_Gousei"),
         "合成");
     box.m_LucUpWind = lucUp;
-    UIWindow* potion = HubWindows::Window(root, "PotionWind", POPUP);
+    UIWindow* potion = UIBuilder::AddWindow(root, "PotionWind", POPUP);
     HubWindows::Labelled(UIBuilder::AddButton(potion->GetGameObject(), "Luck", {-200, 0, 300, 100}, &box,
                                               "BTN_LucPotionUse", 0),
                          "ラックポーション", 30);

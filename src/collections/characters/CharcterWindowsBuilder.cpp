@@ -59,7 +59,7 @@ CanvasGroup* Group(GameObject& parent, const char* name, UIRect rect, Component&
 // closing it.
 UIWindow* Question(GameObject& parent, const char* name, Component& target, const char* yes,
                    const char* no = nullptr) {
-    UIWindow* wind = HubWindows::Window(parent, name, POPUP);
+    UIWindow* wind = UIBuilder::AddWindow(parent, name, POPUP);
     HubWindows::Labelled(UIBuilder::AddButton(wind->GetGameObject(), "Yes", YES, &target, yes, 1), "はい");
     if (no != nullptr) {
         HubWindows::Labelled(UIBuilder::AddButton(wind->GetGameObject(), "No", NO, &target, no, 0), "いいえ");
@@ -70,7 +70,7 @@ UIWindow* Question(GameObject& parent, const char* name, Component& target, cons
 }
 
 PotionUpWindow* BuildPotion(GameObject& windows, RadyManager& mng, UIWindow*& window) {
-    window = HubWindows::Window(windows, "PotionUpWind", FULL);
+    window = UIBuilder::AddWindow(windows, "PotionUpWind", FULL);
     GameObject& root = window->GetGameObject();
     auto* p = root.AddComponent<PotionUpWindow>();
     p->m_RadyMng = &mng;
@@ -123,7 +123,7 @@ PotionUpWindow* BuildPotion(GameObject& windows, RadyManager& mng, UIWindow*& wi
 
 PartyDetailWindow* BuildPartyDetail(GameObject& windows, RadyManager& mng, WeponListWindow* wepons,
                                     UIWindow*& window) {
-    window = HubWindows::Window(windows, "PartyDetailWind", FULL);
+    window = UIBuilder::AddWindow(windows, "PartyDetailWind", FULL);
     GameObject& d = window->GetGameObject();
     auto* p = d.AddComponent<PartyDetailWindow>();
     p->m_RadyMng = &mng;
@@ -182,7 +182,7 @@ PartyDetailWindow* BuildPartyDetail(GameObject& windows, RadyManager& mng, Wepon
     p->m_MaxLVText = Label(maxLv->GetGameObject(), "LV", {0, 150, 600, 80});
     p->m_MaxLVGoldText = Label(maxLv->GetGameObject(), "Gold", {0, 50, 600, 80});
     p->m_MaxLVCheckWind = maxLv;
-    UIWindow* epic = HubWindows::Window(d, "EpicChangeWind", POPUP);
+    UIWindow* epic = UIBuilder::AddWindow(d, "EpicChangeWind", POPUP);
     p->m_UnEpicBtnAlp =
         Group(epic->GetGameObject(), "UnEpic", {0, 0, 300, 100}, *p, "BTN_UnEpic", "装備解除");
     HubWindows::CloseButton(*epic, mng.m_AudioMng.Get());

@@ -62,7 +62,8 @@ ImageFilled* Gauge(GameObject& parent, const std::string& name, float y) {
 // A choice panel: one button per option, each passing its id.
 UIWindow* ChoiceWindow(GameObject& page, const char* name, const char* option, int count,
                        const std::function<std::string(int)>& label, const std::function<void(int)>& choose) {
-    UIWindow* window = HubWindows::Window(page, name, {0, 0, 700, 150.0f * static_cast<float>(count) + 100});
+    UIWindow* window =
+        UIBuilder::AddWindow(page, name, {0, 0, 700, 150.0f * static_cast<float>(count) + 100});
     for (int id = 0; id < count; ++id) {
         Tap(window->GetGameObject(), option + std::to_string(id),
             {0, 75.0f * static_cast<float>(count - 1) - 150.0f * static_cast<float>(id), 600, 120}, label(id),
@@ -87,7 +88,7 @@ void CloseButtons(GameObject& page, UIWindow& encyclopedia, Page& wind) {
 
 template <class Page>
 UIWindow* DetailWindow(GameObject& page, Page& wind) {
-    UIWindow* detail = HubWindows::Window(page, "DetailWind", {0, 0, 1000, 1400});
+    UIWindow* detail = UIBuilder::AddWindow(page, "DetailWind", {0, 0, 1000, 1400});
     wind.m_DetailWind = detail;
     // The detail's close button stands over the detail it closes.
     if (GameObject* close = page.FindChild("DetailCloseBtn")) {
@@ -244,7 +245,7 @@ void BuildWeponPage(GameObject& page, UIWindow& encyclopedia, AllWeponListWindow
 EncyclopediaBuilder::Built EncyclopediaBuilder::Build(GameObject& parent, GameObject* menu,
                                                       RadyManager& mng) {
     Built built;
-    UIWindow* window = HubWindows::Window(parent, "AllListWind", {0, 0, 1080, 1700});
+    UIWindow* window = UIBuilder::AddWindow(parent, "AllListWind", {0, 0, 1080, 1700});
     built.window = window;
     GameObject& root = window->GetGameObject();
     auto* tabs = root.AddComponent<AllListWindow>();

@@ -43,7 +43,7 @@ void BuildRow(GameObject& root) {
 
 // The filter window: the top level's "none" and five category buttons, and each panel's filters.
 void BuildFilters(GameObject& root, ItemListWindow& box) {
-    UIWindow* selectWind = HubWindows::Window(root, "SelectWind", {0, 0, 900, 1300});
+    UIWindow* selectWind = UIBuilder::AddWindow(root, "SelectWind", {0, 0, 900, 1300});
     box.m_SelectWind = selectWind;
     selectWind->OnClosed().AddListener([&box] { box.PUB_SelectClose(); });
     GameObject& wind = selectWind->GetGameObject();
@@ -87,7 +87,7 @@ void BuildFilters(GameObject& root, ItemListWindow& box) {
 }
 
 void BuildDetail(GameObject& parent, ItemListWindow& box) {
-    UIWindow* detail = HubWindows::Window(parent, "DetailWind", {0, 0, 900, 1000});
+    UIWindow* detail = UIBuilder::AddWindow(parent, "DetailWind", {0, 0, 900, 1000});
     box.m_DetailWind = detail;
     detail->OnOpened().AddListener([&box] { box.PUB_DetailOpen(); });
     detail->OnClosed().AddListener([&box] { box.PUB_DetailClose(); });

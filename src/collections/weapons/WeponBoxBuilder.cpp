@@ -59,7 +59,7 @@ void BuildDetail(UIWindow& boxWindow, WeponListWindow& box) {
     // Beside the box, not inside it: the character box and the party detail open it read-only while the
     // weapon box itself stays closed, and a window inside a closed one never shows.
     GameObject* beside = parent.Parent() != nullptr ? parent.Parent() : &parent;
-    UIWindow* detail = HubWindows::Window(*beside, "WeponDetailWind", {0, 0, 1000, 1400});
+    UIWindow* detail = UIBuilder::AddWindow(*beside, "WeponDetailWind", {0, 0, 1000, 1400});
     box.m_DetailWind = detail;
     detail->OnOpened().AddListener([&box] { box.PUB_DetailOpen(); });
     detail->OnClosed().AddListener([&box] { box.PUB_DetailClose(); });
@@ -101,7 +101,7 @@ void WeponBoxBuilder::Build(UIWindow& window, WeponListWindow& box) {
     BoxWindowsBuilder::ListControls(window, box, BuildRow, "武器を所持していません",
                                     std::span(CommonLib::Common::STR_SORT_NAMES).first(4));
     GameObject& root = window.GetGameObject();
-    UIWindow* selectWind = HubWindows::Window(root, "SelectWind", {0, 0, 700, 800});
+    UIWindow* selectWind = UIBuilder::AddWindow(root, "SelectWind", {0, 0, 700, 800});
     for (int id = 0; id < 5; ++id) {
         BoxWindowsBuilder::Tap(selectWind->GetGameObject(), "Select" + std::to_string(id),
                                {0, 300.0f - 150.0f * static_cast<float>(id), 600, 120},

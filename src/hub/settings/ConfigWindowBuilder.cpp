@@ -15,7 +15,7 @@ namespace dg {
 
 ConfigWindowBuilder::Built ConfigWindowBuilder::Build(GameObject& parent, AudioManager* audio,
                                                       bool firstImgSetting) {
-    UIWindow* window = HubWindows::Window(parent, "ConfigWind", {0.0f, 0.0f, 900.0f, 1000.0f});
+    UIWindow* window = UIBuilder::AddWindow(parent, "ConfigWind", {0.0f, 0.0f, 900.0f, 1000.0f});
     GameObject& body = window->GetGameObject();
     auto* config = body.AddComponent<ConfigWindow>();
     config->m_FirstImgSetting = firstImgSetting;

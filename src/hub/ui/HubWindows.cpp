@@ -17,15 +17,10 @@ constexpr Color GROUND{0.55f, 0.55f, 0.62f, 1.0f};
 
 }  // namespace
 
-UIWindow* HubWindows::Window(GameObject& parent, const std::string& name, UIRect rect) {
-    UIWindow* window = UIBuilder::AddWindow(parent, name, rect);
-    // A shade darker than the buttons on it, so that they stand out from the ground.
-    window->GetGameObject().AddComponent<Image>()->SetColor(GROUND);
-    return window;
-}
-
 UIWindow* HubWindows::MessageWindow(GameObject& parent, const std::string& name, const std::string& message) {
-    UIWindow* window = Window(parent, name, WINDOW_RECT);
+    UIWindow* window = UIBuilder::AddWindow(parent, name, WINDOW_RECT);
+    // A shade darker than the buttons on it, so that they stand out from the window.
+    window->GetGameObject().AddComponent<Image>()->SetColor(GROUND);
     UIBuilder::AddText(window->GetGameObject(), "Message", {0.0f, 150.0f, 800.0f, 300.0f}, message, 36);
     return window;
 }

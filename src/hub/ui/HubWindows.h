@@ -19,9 +19,6 @@ class HubWindows {
 public:
     static constexpr UIRect WINDOW_RECT{0.0f, 0.0f, 900.0f, 700.0f};
 
-    // A window "name" that starts closed, on a ground of its own: an opaque picture over its rectangle, so
-    // nothing beneath shows through it.
-    static UIWindow* Window(GameObject& parent, const std::string& name, UIRect rect);
     // A window "name" that starts closed, with a background and its message in "Message".
     static UIWindow* MessageWindow(GameObject& parent, const std::string& name, const std::string& message);
     // "BtnClose" on the window: closes it with the close sound (when the scene has audio).

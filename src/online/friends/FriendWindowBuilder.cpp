@@ -82,7 +82,7 @@ void Profile(GameObject& window, const ProfileTexts& p) {
 
 FriendWindowBuilder::Built FriendWindowBuilder::Build(GameObject& parent, RadyManager& mng) {
     Built built;
-    built.window = HubWindows::Window(parent, "FriendWind", {0.0f, 0.0f, 1000.0f, 1600.0f});
+    built.window = UIBuilder::AddWindow(parent, "FriendWind", {0.0f, 0.0f, 1000.0f, 1600.0f});
     GameObject& win = built.window->GetGameObject();
     FriendWindow& f = *win.AddComponent<FriendWindow>();
     built.friends = &f;
@@ -108,7 +108,7 @@ FriendWindowBuilder::Built FriendWindowBuilder::Build(GameObject& parent, RadyMa
     // Whatever closes the window publishes what was edited.
     built.window->OnClosed().AddBinding(&f, "PUB_Close");
 
-    UIWindow* mine = HubWindows::Window(parent, "FriendMyDetailWind", {0.0f, 0.0f, 900.0f, 800.0f});
+    UIWindow* mine = UIBuilder::AddWindow(parent, "FriendMyDetailWind", {0.0f, 0.0f, 900.0f, 800.0f});
     f.m_MyDetaillWind = mine;
     Profile(mine->GetGameObject(), {&f.m_MyDetaillGuildName, &f.m_MyDetaillMakeTime, &f.m_MyDetaillLastTime,
                                     &f.m_MyDetaillGuildRank, &f.m_MyDetaillMes, &f.m_MyDetaillIcon});
@@ -124,7 +124,7 @@ FriendWindowBuilder::Built FriendWindowBuilder::Build(GameObject& parent, RadyMa
     }
     HubWindows::CloseButton(*mine, nullptr);
 
-    UIWindow* detail = HubWindows::Window(parent, "FriendDetailWind", {0.0f, 0.0f, 900.0f, 800.0f});
+    UIWindow* detail = UIBuilder::AddWindow(parent, "FriendDetailWind", {0.0f, 0.0f, 900.0f, 800.0f});
     f.m_DetaillWind = detail;
     Profile(detail->GetGameObject(), {&f.m_DetaillGuildName, &f.m_DetaillMakeTime, &f.m_DetaillLastTime,
                                       &f.m_DetaillGuildRank, &f.m_DetaillMes, &f.m_DetaillIcon});
@@ -147,7 +147,7 @@ FriendWindowBuilder::Built FriendWindowBuilder::Build(GameObject& parent, RadyMa
     Labelled(a, "YesBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, &f, "BTN_AddFriend", "追加");
     HubWindows::CloseButton(*add, nullptr, "やめる", 200.0f);
 
-    UIWindow* picker = HubWindows::Window(parent, "FriendIconWind", {0.0f, 0.0f, 1080.0f, 1500.0f});
+    UIWindow* picker = UIBuilder::AddWindow(parent, "FriendIconWind", {0.0f, 0.0f, 1080.0f, 1500.0f});
     f.m_FIconWind = picker;
     auto* icons = picker->GetGameObject().AddComponent<FriendIconWindow>();
     f.m_FIconMng = icons;

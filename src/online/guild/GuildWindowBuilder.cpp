@@ -50,7 +50,7 @@ void PlacesRow(GameObject& window, GuildUpdateWindow& guild, const std::string& 
 
 GuildWindowBuilder::Built GuildWindowBuilder::Build(GameObject& parent, RadyManager& mng) {
     Built built;
-    built.window = HubWindows::Window(parent, "GuildUpdateWind", GUILD_RECT);
+    built.window = UIBuilder::AddWindow(parent, "GuildUpdateWind", GUILD_RECT);
     GameObject& win = built.window->GetGameObject();
     GuildUpdateWindow& g = *win.AddComponent<GuildUpdateWindow>();
     built.guild = &g;

@@ -15,7 +15,7 @@ namespace dg {
 
 PrezentWindowBuilder::Built PrezentWindowBuilder::Build(GameObject& parent, RadyManager& mng) {
     Built built;
-    built.window = HubWindows::Window(parent, "PrezentWind", {0.0f, 0.0f, 1000.0f, 1400.0f});
+    built.window = UIBuilder::AddWindow(parent, "PrezentWind", {0.0f, 0.0f, 1000.0f, 1400.0f});
     GameObject& win = built.window->GetGameObject();
     PrezentWindow& p = *win.AddComponent<PrezentWindow>();
     built.prezent = &p;

@@ -284,9 +284,18 @@ void GameWindowFixture::ExpectHidesWhatLiesBelow(const std::string& path) {
             continue;
         }
         const bool hidden = std::any_of(first, items.end(), [&](const DrawList::Item& over) {
-            return over.kind == DrawList::Kind::Image && Below(*over.object, path) &&
-                   over.alpha * static_cast<const Graphic*>(over.widget)->GetColor().a >= 0.99f &&
-                   over.rect.Intersect(over.clip).Contains(centre);
+            if (!Below(*over.object, path) || !over.rect.Intersect(over.clip).Contains(centre) ||
+                over.alpha < 0.99f) {
+                return false;
+            }
+            // An opaque picture of the window, or the panel the front end lays under an open window that
+            // holds no picture of its own.
+            if (over.kind == DrawList::Kind::Image) {
+                return static_cast<const Graphic*>(over.widget)->GetColor().a >= 0.99f;
+            }
+            const auto* picture = over.object->GetComponent<Image>();
+            return over.kind == DrawList::Kind::Window && static_cast<const UIWindow*>(over.widget)->IsOn() &&
+                   (picture == nullptr || !picture->Enabled());
         });
         EXPECT_TRUE(hidden) << below->object->Path() << " \""
                             << static_cast<const Text*>(below->widget)->VisibleText() << "\" shows through "
