@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"
+#include "platform/frontend/CanvasPainter.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowTestSupport.h"
 #include "platform/storage/AppPaths.h"
@@ -293,9 +294,7 @@ void GameWindowFixture::ExpectHidesWhatLiesBelow(const std::string& path) {
             if (over.kind == DrawList::Kind::Image) {
                 return static_cast<const Graphic*>(over.widget)->GetColor().a >= 0.99f;
             }
-            const auto* picture = over.object->GetComponent<Image>();
-            return over.kind == DrawList::Kind::Window && static_cast<const UIWindow*>(over.widget)->IsOn() &&
-                   (picture == nullptr || !picture->Enabled());
+            return over.kind == DrawList::Kind::Window && CanvasPainter::WindowBackdrop(over);
         });
         EXPECT_TRUE(hidden) << below->object->Path() << " \""
                             << static_cast<const Text*>(below->widget)->VisibleText() << "\" shows through "
