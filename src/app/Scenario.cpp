@@ -323,11 +323,11 @@ ScenarioParseResult ParseScenario(std::string_view text) {
             }
             cmd.kind = K::ExpectReadable;
             cmd.path = w[1];
-        } else if (verb == "tap") {
+        } else if (verb == "tap" || verb == "scroll-to") {
             if (w.size() != 2) {
-                return fail("expected: tap PATH");
+                return fail("expected: " + verb + " PATH");
             }
-            cmd.kind = K::Tap;
+            cmd.kind = verb == "tap" ? K::Tap : K::ScrollTo;
             cmd.path = w[1];
         } else if (verb == "type") {
             if (w.size() != 2) {

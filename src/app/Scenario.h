@@ -15,6 +15,8 @@ namespace dg {
 //   wait SECONDS                        run frames for that much real time
 //   wait-until CONDITION [timeout S]    run frames until the condition holds (default time-out 10 s)
 //   tap PATH                            press the button at that object path
+//   scroll-to PATH                      drag the scroll view or list PATH is in until PATH shows whole
+//                                       in its viewport (a few drags, as a person would)
 //   back                                press and release the back key
 //   pause | resume                      application pause and resume
 //   type "TEXT"                         type into the open on-screen keyboard and submit it
@@ -58,6 +60,7 @@ struct ScenarioCommand {
         Wait,
         WaitUntil,
         Tap,
+        ScrollTo,
         Back,
         Pause,
         Resume,

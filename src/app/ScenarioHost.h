@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/ScrollGesture.h"
 
 namespace dg {
 
@@ -23,6 +24,9 @@ public:
     // A press at a point of the canvas (pixels, origin top-left, y down), as a finger gives it; the
     // scenario taps by point come this way. A host with a real window may send a real mouse press instead.
     virtual void PressAt(Vec2 canvasPoint) { GetEngine().GetInput().QueuePressAt(canvasPoint); }
+    // A finger dragged from a canvas point `dy` pixels down (up when negative): the scroll view under it
+    // follows. A host with a real window may send a real mouse drag instead.
+    virtual void DragAt(Vec2 canvasPoint, float dy) { ScrollGesture::DragAt(GetEngine(), canvasPoint, dy); }
     // The back key pressed and released; a host with a real window may send the key itself instead.
     virtual void PressBack() { GetEngine().GetInput().QueueBackKey(); }
     // The text shown by the object, if it shows one.

@@ -1,5 +1,6 @@
 #include "app/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/HitTest.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollGesture.h"
 #include "platform/engine/ui/Text.h"
 
 namespace dg {
@@ -150,6 +152,80 @@ bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
     return true;
 }
 
+bool ScenarioRunner::ScrollTo(const ScenarioCommand& cmd) {
+    Engine& engine = m_host.GetEngine();
+    const std::string head = "scroll-to " + cmd.path + ": ";
+    GameObject* target = engine.Find(cmd.path);
+    if (target == nullptr) {
+        return Fail(cmd, head + PressStatusText(Input::PressStatus::NotFound));
+    }
+    if (!target->ActiveInHierarchy()) {
+        return Fail(cmd, head + PressStatusText(Input::PressStatus::Inactive));
+    }
+    if (ScrollGesture::ViewportOf(*target) == nullptr) {
+        return Fail(cmd, head + "it is in no scroll view or list");
+    }
+    // Where the object and what is drawn below it lie, and the viewport they show through.
+    const auto where = [&](CanvasRect& rect, CanvasRect& clip) {
+        bool any = false;
+        const DrawList list = DrawList::Build(engine);
+        for (const DrawList::Item& item : list.Items()) {
+            bool under = false;
+            for (const GameObject* o = item.object; o != nullptr && !under; o = o->Parent()) {
+                under = o == target;
+            }
+            if (!under) {
+                continue;
+            }
+            if (!any) {
+                rect = item.rect;
+                clip = item.clip;
+                any = true;
+                continue;
+            }
+            const float right = std::max(rect.x + rect.width, item.rect.x + item.rect.width);
+            const float bottom = std::max(rect.y + rect.height, item.rect.y + item.rect.height);
+            rect.x = std::min(rect.x, item.rect.x);
+            rect.y = std::min(rect.y, item.rect.y);
+            rect.width = right - rect.x;
+            rect.height = bottom - rect.y;
+        }
+        return any;
+    };
+    // A drag moves the view by less than the viewport's height, so each one keeps the finger inside it.
+    constexpr int MAX_DRAGS = 40;
+    constexpr float SLACK = 0.5f;
+    for (int drag = 0; drag <= MAX_DRAGS; ++drag) {
+        CanvasRect rect;
+        CanvasRect clip;
+        if (!where(rect, clip)) {
+            return Fail(cmd, head + "nothing of it is drawn");
+        }
+        const float top = clip.y;
+        const float bottom = clip.y + clip.height;
+        const bool fits = rect.height <= clip.height + SLACK;
+        if (fits ? rect.y >= top - SLACK && rect.y + rect.height <= bottom + SLACK
+                 : rect.y <= top + SLACK && rect.y + rect.height >= bottom - SLACK) {
+            return true;
+        }
+        if (drag == MAX_DRAGS) {
+            break;
+        }
+        // Bring the object's centre to the viewport's middle, a drag of at most 40 % of its height.
+        const float reach = clip.height * 0.4f;
+        const float dy = std::clamp((top + bottom) / 2.0f - (rect.y + rect.height / 2.0f), -reach, reach);
+        m_host.DragAt({clip.x + clip.width / 2.0f, (top + bottom) / 2.0f}, dy);
+        Frame();
+        CanvasRect after;
+        CanvasRect unused;
+        if (where(after, unused) && after.y == rect.y) {
+            return Fail(cmd,
+                        head + "the view does not move (its end is reached or the drag lands elsewhere)");
+        }
+    }
+    return Fail(cmd, head + "still not in view after " + std::to_string(MAX_DRAGS) + " drags");
+}
+
 bool ScenarioRunner::Readable(const ScenarioCommand& cmd) {
     Engine& engine = m_host.GetEngine();
     const GameObject* root = engine.Find(cmd.path);
@@ -183,13 +259,14 @@ bool ScenarioRunner::Readable(const ScenarioCommand& cmd) {
                                  std::to_string(text->FontSize()) + " in a rectangle " +
                                  PointText({item.rect.width, item.rect.height}) + " wide and high");
         }
+        // The rows of a list or scroll view at the edge of its viewport, or beyond it, are scrolled past,
+        // not shown to be read.
+        if (!inside(item.rect, item.clip) && ScrollGesture::ViewportOf(*item.object) != nullptr) {
+            continue;
+        }
         if (!inside(item.rect, canvas)) {
             return Fail(cmd, "expectation failed: " + what + " is drawn at " +
                                  PointText({item.rect.x, item.rect.y}) + ", outside the canvas");
-        }
-        // A list's rows at the edge of its viewport are scrolled past, not shown to be read.
-        if (!inside(item.rect, item.clip)) {
-            continue;
         }
         const Vec2 centre{item.rect.x + item.rect.width / 2.0f, item.rect.y + item.rect.height / 2.0f};
         for (std::size_t j = i + 1; j < items.size(); ++j) {
@@ -286,6 +363,8 @@ bool ScenarioRunner::Execute(const ScenarioCommand& cmd) {
         }
         case K::Tap:
             return Tap(cmd);
+        case K::ScrollTo:
+            return ScrollTo(cmd);
         case K::Back:
             m_host.PressBack();
             Frame();

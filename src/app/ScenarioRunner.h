@@ -32,6 +32,7 @@ private:
     void Frame();
     bool Fail(const ScenarioCommand& cmd, const std::string& why);
     bool Tap(const ScenarioCommand& cmd);
+    bool ScrollTo(const ScenarioCommand& cmd);
     bool Readable(const ScenarioCommand& cmd);
 
     ScenarioHost& m_host;

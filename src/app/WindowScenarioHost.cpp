@@ -24,6 +24,10 @@ void WindowScenarioHost::PressAt(Vec2 canvasPoint) {
     m_window.PushClick(canvasPoint);
 }
 
+void WindowScenarioHost::DragAt(Vec2 canvasPoint, float dy) {
+    m_window.PushDrag(canvasPoint, dy);
+}
+
 void WindowScenarioHost::PressBack() {
     m_window.PushKey(DesktopWindow::Key::Escape);
 }

@@ -22,6 +22,7 @@ public:
     Engine& GetEngine() override;
     void StepFrame(double realDelta) override;
     void PressAt(Vec2 canvasPoint) override;
+    void DragAt(Vec2 canvasPoint, float dy) override;
     void PressBack() override;
     std::optional<std::string> ReadText(const GameObject& object) override;
     std::optional<std::string> ReadSave(const std::string& key) override;

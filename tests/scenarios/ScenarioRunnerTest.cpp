@@ -18,6 +18,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
 #include "platform/storage/SaveFile.h"
@@ -217,6 +218,34 @@ TEST_F(ScenarioRunnerTest, ATextIsReadableOnlyDrawnWhereItShowsUncoveredAndSized
     EXPECT_EQ(Run("expect-readable Canvas/Panel2\n"), 0) << failure;
     const Failing hidden[] = {{"expect-readable Canvas/Panel", "Canvas/Panel is not shown"}};
     ExpectFailures(hidden);
+}
+
+TEST_F(ScenarioRunnerTest, AScrollToDragsTheViewUntilTheRowShowsWholeAndThenItTakesATap) {
+    // A view 400 high over a column 2,000 high; its last row starts out far below the view.
+    GameObject* canvas = host.engine.Find("Canvas");
+    GameObject* view = UIBuilder::Panel(*canvas, "View", {0, 0, 600, 400});
+    view->AddComponent<Image>();
+    GameObject* content = UIBuilder::Panel(*view, "Content", {0, 0, 600, 2000});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->ScrollToTop();
+    UIBuilder::AddImage(*content, "Row9", {0, -850, 600, 200})->GetGameObject().AddComponent<CountButton>();
+    host.engine.CreateObject("Label", content)->AddComponent<Label>()->text = "0";
+    UIBuilder::AddImage(*content, "Past", {0, -1300, 600, 200});  // beyond the column's end
+    const Failing cases[] = {
+        {"tap Canvas/View/Content/Row9", "nothing of it is drawn where a press could land"},
+        {"scroll-to Canvas/Button", "it is in no scroll view or list"},
+        {"scroll-to Canvas/Nothing", "no object at that path"},
+    };
+    ExpectFailures(cases);
+    EXPECT_EQ(Run("scroll-to Canvas/View/Content/Row9\n"
+                  "tap Canvas/View/Content/Row9\n"
+                  "expect text Canvas/View/Content/Label == \"1\"\n"),
+              0)
+        << failure;
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.0f) << "the last row shows at the column's end";
+    const Failing past[] = {{"scroll-to Canvas/View/Content/Past", "the view does not move"}};
+    ExpectFailures(past);
 }
 
 TEST_F(ScenarioRunnerTest, PathsIntoSavedListsGridsAndRecordsAndPreferences) {

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/HitTest.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"
@@ -348,7 +349,7 @@ TEST_F(DungeonWindowTest, TabsLayOutTheShownPanelsAndKeepTheirOpenState) {
     EXPECT_FALSE(platform->Save().GetBool("KeyDgnTab1", true));
 }
 
-TEST_F(DungeonWindowTest, TheEventTabsStandInAColumnAndEveryShownDungeonTakesAPressWhereItIsDrawn) {
+TEST_F(DungeonWindowTest, TheEventTabsStandInAScrollingColumnAndEveryShownDungeonTakesAPressInView) {
     StartHome();
     // What stands over the hub on a first start is put away, as a player closes it first.
     for (const char* over : {"Canvas/TutoBackChar", "Canvas/Windows/FirstTutoObjs",
@@ -360,41 +361,55 @@ TEST_F(DungeonWindowTest, TheEventTabsStandInAColumnAndEveryShownDungeonTakesAPr
     dw.m_EventWind->TurnOn();
     HideEvents();
     dw.PUB_SetEventData(DateTime(2026, 12, 27, 10));
-    // Every tab open, then one closed again: the column follows both.
+    auto* scroll = dw.m_EventWind->GetGameObject().GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    // Every tab open, then one closed again: the column follows both, and scrolled from its top to its
+    // end it shows every dungeon at its full size, each taking a press where it is drawn.
     for (const int closed : {-1, 1}) {
         SCOPED_TRACE(closed);
         if (closed >= 0) {
             dw.BTN_TabOpen(closed);
         }
-        engine.Step(1.0 / 60.0);
-        const DrawList list = DrawList::Build(engine);
-        std::vector<CanvasRect> headers;
-        for (std::size_t t = 0; t < dw.m_TabBtns.size(); ++t) {
-            if (const DrawList::Item* drawn = list.Find(dw.m_TabBtns[t]->GetComponent<Image>())) {
-                for (const CanvasRect& other : headers) {
-                    const CanvasRect both = drawn->rect.Intersect(other);
-                    EXPECT_FALSE(both.width > 0 && both.height > 0) << "tab " << t << " overlaps another";
+        std::set<std::size_t> open;
+        std::set<std::size_t> pressed;
+        constexpr int STEPS = 24;
+        for (int step = 0; step <= STEPS; ++step) {
+            scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(step) / STEPS);
+            engine.Step(1.0 / 60.0);
+            const DrawList list = DrawList::Build(engine);
+            std::vector<CanvasRect> headers;
+            for (std::size_t t = 0; t < dw.m_TabBtns.size(); ++t) {
+                if (const DrawList::Item* drawn = list.Find(dw.m_TabBtns[t]->GetComponent<Image>())) {
+                    for (const CanvasRect& other : headers) {
+                        const CanvasRect both = drawn->rect.Intersect(other);
+                        EXPECT_FALSE(both.width > 0 && both.height > 0) << "tab " << t << " overlaps another";
+                    }
+                    headers.push_back(drawn->rect);
                 }
-                headers.push_back(drawn->rect);
+            }
+            for (std::size_t i = 0; i < dw.m_EventBtn.size(); ++i) {
+                Button* play = dw.m_EventBtn[i].Get();
+                const DrawList::Item* drawn =
+                    play != nullptr ? list.Find(play->GetGameObject().GetComponent<Image>()) : nullptr;
+                if (drawn == nullptr || Shown(dw.m_EventLock[i])) {
+                    continue;  // a locked dungeon's lock lies over its button
+                }
+                open.insert(i);
+                const CanvasRect& r = drawn->rect;
+                EXPECT_FLOAT_EQ(r.height, 120.0f) << "event " << i << " is drawn at its own size";
+                if (r.y < drawn->clip.y || r.y + r.height > drawn->clip.y + drawn->clip.height) {
+                    continue;  // scrolled out of the view, or part way
+                }
+                const HitTest::Result hit = HitTest::At(list, {r.x + r.width / 2, r.y + r.height / 2});
+                EXPECT_EQ(hit.target, &play->GetGameObject())
+                    << "event " << i << " at y " << r.y << " reaches "
+                    << (hit.hit ? hit.hit->Path() : "nothing");
+                pressed.insert(i);
             }
         }
-        EXPECT_GE(headers.size(), 2u);
-        int pressable = 0;
-        for (std::size_t i = 0; i < dw.m_EventBtn.size(); ++i) {
-            Button* play = dw.m_EventBtn[i].Get();
-            const DrawList::Item* drawn =
-                play != nullptr ? list.Find(play->GetGameObject().GetComponent<Image>()) : nullptr;
-            if (drawn == nullptr || Shown(dw.m_EventLock[i])) {
-                continue;  // a locked dungeon's lock lies over its button
-            }
-            const CanvasRect& r = drawn->rect;
-            const HitTest::Result hit = HitTest::At(list, {r.x + r.width / 2, r.y + r.height / 2});
-            EXPECT_EQ(hit.target, &play->GetGameObject())
-                << "event " << i << " at y " << r.y << " reaches " << (hit.hit ? hit.hit->Path() : "nothing");
-            ++pressable;
-        }
+        EXPECT_EQ(pressed, open) << "every open dungeon comes into view";
         if (closed < 0) {
-            EXPECT_GT(pressable, 0);  // with tab 1 closed, what is left today is locked
+            EXPECT_GT(open.size(), 0u);  // with tab 1 closed, what is left today is locked
         }
     }
 }

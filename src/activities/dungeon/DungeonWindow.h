@@ -14,6 +14,7 @@
 #include "hub/ports/Port.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/ui/UIRect.h"
 #include "platform/services/AudioClip.h"
 
 namespace dg {
@@ -38,6 +39,8 @@ class DungeonWindow : public Component, public IDungeonWindow {
 public:
     static constexpr int MAIN_NUM = DungeonTables::MAIN_NUM;
     static constexpr int EVENT_NUM = DungeonTables::EVENT_NUM;
+    // The event list's view: from the top of the screen down to the close and sort buttons.
+    static constexpr UIRect EVENT_VIEW{0.0f, 90.0f, 1080.0f, 1740.0f};
     static constexpr int BIG_NUM = DungeonTables::BIG_NUM;
     static constexpr int LABO_NUM = DungeonTables::LABO_NUM;
     static constexpr int KAITEI_NUM = DungeonTables::KAITEI_NUM;

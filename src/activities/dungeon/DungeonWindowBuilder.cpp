@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Scrollbar.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
@@ -50,6 +51,13 @@ GameObject* Mark(GameObject& parent, const std::string& name, UIRect rect, const
     GameObject* mark = &UIBuilder::AddImage(parent, name, rect, sprite)->GetGameObject();
     mark->SetActive(false);
     return mark;
+}
+
+// A locked stage's cover: it takes the presses, and the stage's name still reads through it.
+GameObject* LockMark(GameObject& parent, UIRect rect) {
+    GameObject* lock = Mark(parent, "Lock", rect, "ui/lock");
+    lock->GetComponent<Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
+    return lock;
 }
 
 std::string StageName(int index, int mode) {
@@ -118,24 +126,26 @@ void BuildMain(GameObject& root, DungeonWindow* dw) {
         dw->m_MainBtn.push_back(UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw,
                                                      "BTN_SelectMainStage", i));
         dw->m_MainClear.push_back(Mark(*panel, "Clear", {-400.0f, 0.0f, 80.0f, 80.0f}, "ui/clear"));
-        dw->m_MainLock.push_back(Mark(*panel, "Lock", PANEL, "ui/lock"));
+        dw->m_MainLock.push_back(LockMark(*panel, PANEL));
     }
 }
 
 void BuildEvent(GameObject& root, DungeonWindow* dw) {
     UIWindow* wind = Window(root, "EventWind");
     dw->m_EventWind = wind;
+    // The list scrolls between the top of the screen and the close and sort buttons.
+    UIBuilder::Place(wind->GetGameObject(), DungeonWindow::EVENT_VIEW);
     dw->m_LoadFailText =
         &UIBuilder::AddText(wind->GetGameObject(), "LoadFailText", {0.0f, 0.0f, 900.0f, 100.0f},
                             "イベント情報を取得できませんでした", 36)
              ->GetGameObject();
-    GameObject* tabs = UIBuilder::Panel(wind->GetGameObject(), "Tabs", FULL);
+    GameObject* tabs = UIBuilder::Panel(wind->GetGameObject(), "Tabs", DungeonWindow::EVENT_VIEW);
     dw->m_TabRootObj = tabs;
-    // The list's first two children stay in place when it is reversed.
-    UIBuilder::AddText(*tabs, "Title", {0.0f, 850.0f, 900.0f, 80.0f}, "イベントダンジョン", 44);
-    dw->SuikaShopBtn =
-        &UIBuilder::AddButton(*tabs, "SuikaShopBtn", {350.0f, 850.0f, 300.0f, 100.0f}, "交換所")
-             ->GetGameObject();
+    wind->GetGameObject().AddComponent<ScrollRect>()->SetContent(tabs);
+    // The list's first two children stay in place when it is reversed; they scroll with it.
+    UIBuilder::AddText(*tabs, "Title", {0.0f, 0.0f, 900.0f, 80.0f}, "イベントダンジョン", 44);
+    dw->SuikaShopBtn = &UIBuilder::AddButton(*tabs, "SuikaShopBtn", {350.0f, 0.0f, 300.0f, 100.0f}, "交換所")
+                            ->GetGameObject();
     dw->SuikaShopBtn->SetActive(false);
 
     dw->m_EventPanel.resize(DungeonWindow::EVENT_NUM);
@@ -172,7 +182,7 @@ void BuildEvent(GameObject& root, DungeonWindow* dw) {
             dw->m_EventBtn[at] = UIBuilder::AddButton(*panel, "PlayBtn", {300.0f, 0.0f, 300.0f, 120.0f}, dw,
                                                       "BTN_SelectEventStage", j);
             dw->m_EventClear[at] = Mark(*panel, "Clear", {-400.0f, 0.0f, 80.0f, 80.0f}, "ui/clear");
-            dw->m_EventLock[at] = Mark(*panel, "Lock", PANEL, "ui/lock");
+            dw->m_EventLock[at] = LockMark(*panel, PANEL);
             cate.Panel.push_back(panel);
             cate.SubClear.push_back(dw->m_EventClear[at]);
         }
@@ -305,6 +315,7 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
     Button* main =
         UIBuilder::AddButton(root, "MainBtn", {0.0f, 500.0f, 600.0f, 200.0f}, dw, "BTN_MainWorldOpen");
     main->OnClick().AddListener([dw] { dw->PUB_OpenMode(dw->m_MainDungeon[11] ? 4 : 0); });
+    UIBuilder::AddText(main->GetGameObject(), "Text", {0.0f, 0.0f, 600.0f, 200.0f}, "メインダンジョン");
     ModeButton(
         root, "EventBtn", {0.0f, 280.0f, 600.0f, 200.0f}, "イベント", [dw] { dw->m_EventWind->TurnOn(); },
         dw->m_EventWind, dw, 1);
@@ -313,14 +324,14 @@ DungeonWindow* DungeonWindowBuilder::Build(GameObject& parent, RadyManager& mng,
         dw->m_MugenWind, dw, 2);
     GameObject& mugenBtn = *root.FindChild("MugenBtn");
     dw->m_MugenLockAlp = mugenBtn.AddComponent<CanvasGroup>();
-    dw->m_MugenLock = Mark(mugenBtn, "Lock", {0.0f, 0.0f, 600.0f, 200.0f}, "ui/lock");
+    dw->m_MugenLock = LockMark(mugenBtn, {0.0f, 0.0f, 600.0f, 200.0f});
     dw->m_MugenMenteLock = Mark(mugenBtn, "MenteLock", {0.0f, 0.0f, 600.0f, 200.0f}, "ui/mente");
     ModeButton(
         root, "BigBtn", {0.0f, -160.0f, 600.0f, 200.0f}, "ビッグダンジョン", [dw] { dw->BTN_BigOpen(); },
         dw->m_BigWind, dw, 3);
     GameObject& bigBtn = *root.FindChild("BigBtn");
     dw->m_BigLockAlp = bigBtn.AddComponent<CanvasGroup>();
-    dw->m_BigLock = Mark(bigBtn, "Lock", {0.0f, 0.0f, 600.0f, 200.0f}, "ui/lock");
+    dw->m_BigLock = LockMark(bigBtn, {0.0f, 0.0f, 600.0f, 200.0f});
     ModeButton(
         root, "LaboBtn", {0.0f, -380.0f, 600.0f, 200.0f}, "研究所", [dw] { dw->m_LaboWind->TurnOn(); },
         dw->m_LaboWind, dw, 5);

@@ -1,6 +1,7 @@
 // The day's events: which event panels show on the game clock, their remaining time, the seasonal
 // objects and music, and the tabs the panels are grouped in.
 
+#include <algorithm>
 #include <string>
 
 #include "activities/dungeon/DungeonWidgets.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/storage/SaveFile.h"
 
 namespace dg {
@@ -144,13 +146,14 @@ void DungeonWindow::StackTabs() {
         return;
     }
     // The tabs stand in a column under the list's title, in their sorted order, each as tall as its
-    // header and, when open, its dungeons; a column taller than the window is scaled down as a whole
-    // so that every dungeon stays on the screen, within a finger's reach.
-    constexpr float TOP = 790.0f;
-    constexpr float BOTTOM = -780.0f;
+    // header and, when open, its dungeons; the list scrolls when the column is taller than its view.
+    constexpr float TITLE_ROW = 110.0f;  // from the top to the middle of the title and the shop button
+    constexpr float COLUMN_TOP = 170.0f;
+    constexpr float END_ROOM = 20.0f;
     constexpr float HEADER = 100.0f;
     constexpr float GAP = 10.0f;
     std::vector<StackLayout::Row> column;
+    float columnHeight = 0.0f;
     for (std::size_t c = 0; c < root->ChildCount(); ++c) {
         GameObject* handle = root->Child(c);
         int tab = -1;
@@ -176,9 +179,24 @@ void DungeonWindow::StackTabs() {
             // The body's centre is the top of its dungeons, which hang down from it.
             body->GetTransform().SetAnchoredPosition({0.0f, height / 2 - HEADER});
         }
+        columnHeight += (column.empty() ? 0.0f : GAP) + height;
         column.push_back({&t, height});
     }
-    StackLayout::Stack(column, TOP, TOP - BOTTOM, GAP);
+    const float content = std::max(EVENT_VIEW.height, COLUMN_TOP + columnHeight + END_ROOM);
+    Transform& list = root->GetTransform();
+    list.SetSizeDelta({list.SizeDelta().x, content});
+    for (const char* name : {"Title", "SuikaShopBtn"}) {
+        if (GameObject* row = root->FindChild(name)) {
+            Transform& t = row->GetTransform();
+            t.SetAnchoredPosition({t.AnchoredPosition().x, content / 2 - TITLE_ROW});
+        }
+    }
+    StackLayout::Stack(column, content / 2 - COLUMN_TOP, content - COLUMN_TOP - END_ROOM, GAP);
+    if (GameObject* view = root->Parent()) {
+        if (auto* scroll = view->GetComponent<ScrollRect>()) {
+            scroll->UpdateContentPosition();
+        }
+    }
 }
 
 }  // namespace dg

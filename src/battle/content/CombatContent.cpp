@@ -5,6 +5,7 @@
 #include "battle/controller/BattleLayers.h"
 #include "battle/controller/MainGameManager.h"
 #include "battle/party/SkillDamegeAnim.h"
+#include "core/helpers/TapEffect.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/anim/Animator.h"
@@ -25,16 +26,6 @@ Prefab CombatContent::StrikeEffect(int index) {
     };
 }
 
-Prefab CombatContent::TapEffect() {
-    return [](GameObject& root) {
-        root.SetName("TapEF");
-        root.AddComponent<SpriteRenderer>()->SetSpriteKey("effect/tap");
-        GameObject* self = &root;
-        root.GetEngine().GetScheduler().Schedule(self, 0.4, Clock::Real,
-                                                 [self] { self->GetEngine().Destroy(self); });
-    };
-}
-
 void CombatContent::Install(MainGameManager& mng) {
     for (int i = 0; i < 12; ++i) {
         mng.m_SkillEffects[static_cast<std::size_t>(i)] = StrikeEffect(i);
@@ -51,7 +42,7 @@ void CombatContent::Install(MainGameManager& mng) {
     mng.m_NormalMat = "";
     mng.m_PoisonMat = "material/poison";
     mng.m_HeatMat = "material/heat";
-    mng.m_TapEF = TapEffect();
+    mng.m_TapEF = TapEffect::Template();
 }
 
 }  // namespace dg

@@ -14,7 +14,6 @@ public:
     static void Install(MainGameManager& mng);
     // Strike effect `index`: 0 to 5 melee by element, 6 to 11 ranged by element.
     static Prefab StrikeEffect(int index);
-    static Prefab TapEffect();
 };
 
 }  // namespace dg

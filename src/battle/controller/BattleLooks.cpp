@@ -1,5 +1,6 @@
 #include "battle/controller/BattleLooks.h"
 
+#include <string>
 #include <vector>
 
 #include "battle/controller/MainGameManager.h"
@@ -40,6 +41,14 @@ void BattleLooks::Figure(SpriteRenderer& sprite, const std::string& key, const K
     sprite.SetSize(kind.size);
     sprite.SetPivot(kind.pivot);
     sprite.SetSortingOrder(kind.sortingOrder);
+}
+
+void BattleLooks::Member(GameObject& animated, SpriteRenderer& figure, SpriteRenderer& aura, int index) {
+    const auto step = static_cast<float>(index);
+    animated.GetTransform().SetLocalPosition({0.0f, MEMBER_RISE * step, 0.0f});
+    Figure(figure, "party/member" + std::to_string(index),
+           {MEMBER.size, MEMBER.pivot, MEMBER.sortingOrder - index});
+    Figure(aura, "", MEMBER_AURA);
 }
 
 void BattleLooks::GroundTile(GameObject& piece) {

@@ -31,7 +31,11 @@ public:
     static constexpr Kind MONSTER{{0.9f, 1.2f}, {0.5f, 0.0f}, 5};
     static constexpr Kind BOSS{{1.6f, 2.0f}, {0.5f, 0.0f}, 5};
     static constexpr Kind MEMBER_AURA{{1.1f, 1.5f}, {0.5f, 0.0f}, 9};
-    static constexpr Kind MEMBER{{0.8f, 1.2f}, {0.5f, 0.0f}, 10};
+    // The leader's; those behind it draw one step further back each (see Member).
+    static constexpr Kind MEMBER{{0.8f, 1.2f}, {0.5f, 0.0f}, 13};
+    // The members walk 0.3 units apart, closer than a figure is wide: each one behind the leader
+    // stands this much higher, as if a step further from the viewer, so every figure shows its head.
+    static constexpr float MEMBER_RISE = 0.18f;
     static constexpr Kind PROJECTILE{{0.4f, 0.4f}, {0.5f, 0.5f}, 20};
     static constexpr Kind DROP_MARKER{{0.5f, 0.5f}, {0.5f, 0.5f}, 30};
     static constexpr Kind HEALTH_BAR{{0.8f, 0.1f}, {0.0f, 0.5f}, 40};
@@ -47,6 +51,9 @@ public:
     [[nodiscard]] static std::optional<NumberPopup::Style> PopupStyle(const std::string& kind);
 
     static void Figure(SpriteRenderer& sprite, const std::string& key, const Kind& kind);
+    // Member `index`'s figure (on its animated child) and its aura: the leader in front, each one behind
+    // it raised by MEMBER_RISE and drawn behind the ones ahead; the auras behind every figure.
+    static void Member(GameObject& animated, SpriteRenderer& figure, SpriteRenderer& aura, int index);
     // The floor piece's tile: its top edge at the height the figures stand on.
     static void GroundTile(GameObject& piece);
     // A monster's health bar over its head: a dark back and the bar that shrinks towards its left end.

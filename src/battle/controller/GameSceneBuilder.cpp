@@ -70,7 +70,6 @@ void BuildMember(Engine& engine, MainGameManager& mng, GameObject& party, GameOb
     GameObject* animated = engine.CreateObject("Anim", body);
     ui.anim = animated->AddComponent<Animator>();
     ui.Spr = animated->AddComponent<SpriteRenderer>();
-    BattleLooks::Figure(*ui.Spr, "party/member" + n, BattleLooks::MEMBER);
     auto* relay = animated->AddComponent<PLAttackAnimReciver>();
     relay->m_id = i;
     relay->m_GameMng = &mng;
@@ -82,7 +81,7 @@ void BuildMember(Engine& engine, MainGameManager& mng, GameObject& party, GameOb
     vit->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     ui.VITEF = vit;
     ui.VITEFColor = vit->AddComponent<SpriteRenderer>();
-    BattleLooks::Figure(*ui.VITEFColor, "", BattleLooks::MEMBER_AURA);
+    BattleLooks::Member(*animated, *ui.Spr.Get(), *ui.VITEFColor.Get(), i);
     GameObject* dmg = engine.CreateObject("DamegeTra", body);
     dmg->GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
     ui.DamegeTra = dmg;
@@ -230,6 +229,8 @@ GameSceneParts GameSceneBuilder::Build(Engine& engine) {
     Button* adsButton = BattleEndScreens::Build(engine, *canvas, *mng);
     // The toast line, last so that it shows over every window.
     mng->m_ShortMes = SceneParts::BuildToast(*canvas, mng->m_AudioMng.Get());
+    // The tap effects show over every window.
+    mng->m_SafeTra->SetSiblingIndex(engine.RootCount() - 1);
     return {&engine, canvas, mng, adsButton};
 }
 

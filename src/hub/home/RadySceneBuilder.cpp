@@ -286,6 +286,8 @@ RadySceneBuilder::Built RadySceneBuilder::Build(Engine& engine) {
     backKey->m_ItemFullWind = mng->m_ItemBoxFullWind;
     backKey->m_ConfigWind = windows.config;
     backKey->m_EndWind = windows.end;
+    // The tap effects show over every window.
+    mng->m_SafeTra->SetSiblingIndex(engine.RootCount() - 1);
     return {mng, backKey, others};
 }
 

@@ -178,6 +178,8 @@ TitleSceneParts TitleSceneBuilder::Build(Engine& engine) {
     parts.guildNameWind = guild;
     parts.dataWind = dataWind;
     parts.hikitugiMente = mente;
+    // The tap effects show over every window.
+    mng->m_SafeTra->SetSiblingIndex(engine.RootCount() - 1);
     return parts;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/FlatQuad.h"
 #include "platform/frontend/PlaceholderArt.h"
@@ -57,7 +58,7 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
     for (const DrawList::Item& item : OcclusionCull::Visible(list, m_isOpaque, view)) {
-        if (item.alpha <= 0.0f || item.kind == DrawList::Kind::Window) {
+        if (item.alpha <= 0.0f) {
             continue;
         }
         const SDL_FRect clip = ScreenRect(view, item.clip);
@@ -94,10 +95,22 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
                 break;
             }
             case DrawList::Kind::Window:
+                // An open window without a picture of its own stands on a dark panel, so what lies under
+                // it does not show through its texts.
+                if (WindowBackdrop(item)) {
+                    const Color c = PlaceholderArt::WindowPanel();
+                    Fill(m_renderer, rect, {c.r, c.g, c.b, item.alpha});
+                }
                 break;
         }
     }
     SDL_RenderSetClipRect(&m_renderer, nullptr);
+}
+
+bool CanvasPainter::WindowBackdrop(const DrawList::Item& item) {
+    const auto* window = static_cast<const UIWindow*>(item.widget);
+    const auto* picture = item.object->GetComponent<Image>();
+    return window->IsOn() && (picture == nullptr || !picture->Enabled());
 }
 
 void CanvasPainter::PaintImage(const DrawList::Item& item, const CanvasView& view,
@@ -124,7 +137,11 @@ void CanvasPainter::PaintImage(const DrawList::Item& item, const CanvasView& vie
         SDL_RenderGeometry(&m_renderer, art != nullptr ? art->texture : nullptr, vertices.data(),
                            static_cast<int>(vertices.size()), nullptr, 0);
     }
-    if (art != nullptr || image->SpriteKey().empty() || image->GetColor().a * item.alpha <= 0.05f) {
+    if (art != nullptr || image->GetColor().a * item.alpha <= 0.05f) {
+        return;
+    }
+    const std::string label = PlaceholderArt::LabelFor(*image);
+    if (label.empty()) {
         return;
     }
     // A sprite without art says which it is, so the screen reads anyway.
@@ -132,8 +149,7 @@ void CanvasPainter::PaintImage(const DrawList::Item& item, const CanvasView& vie
     Outline(m_renderer, rect, {0.85f, 0.85f, 0.9f, 0.6f * item.alpha});
     if (rect.w >= 40.0f && rect.h >= 18.0f) {
         const int px = static_cast<int>(std::min(rect.h / 3.0f, 24.0f * view.scale * 1.2f));
-        const auto laid = m_texts.Lay(PlaceholderArt::LabelOf(image->SpriteKey()), std::max(8, px),
-                                      static_cast<int>(rect.w));
+        const auto laid = m_texts.Lay(label, std::max(8, px), static_cast<int>(rect.w));
         DrawLaid(m_renderer, laid, {rect.x + rect.w / 2.0f, rect.y + rect.h - px * 0.8f},
                  {0.9f, 0.9f, 0.9f, 0.5f * item.alpha});
     }

@@ -19,7 +19,8 @@ class TextRenderer;
 // Draws a draw list into the window, item after item: images from their own triangle stream (so fills
 // and mesh effects show as the engine built them) with their sprite's art, or its placeholder where
 // there is none, tinted by the graphic's colour and the groups' alpha; texts through the TextPainter;
-// sliders and toggles from their values. What a later opaque image paints over is not painted first.
+// sliders and toggles from their values; an open window without a picture of its own on the
+// placeholder's panel. What a later opaque image paints over is not painted first.
 class CanvasPainter {
 public:
     // Without an art library every sprite is drawn as its placeholder.
@@ -34,6 +35,8 @@ private:
     // Each vertex takes its place in the art from its texture coordinates, so a filled image shows only
     // its filled part of the art.
     void PaintImage(const DrawList::Item& item, const CanvasView& view, std::vector<SDL_Vertex>& vertices);
+    // Whether an open window is painted on a panel: when its object holds no picture of its own.
+    static bool WindowBackdrop(const DrawList::Item& item);
 
     SDL_Renderer& m_renderer;
     TextRenderer& m_texts;

@@ -12,9 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/DrawList.h"
-#include "platform/engine/ui/HitTest.h"
-#include "platform/engine/ui/ListView.h"
-#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/ScrollGesture.h"
 #include "platform/frontend/ArtLibrary.h"
 #include "platform/frontend/CanvasTarget.h"
 #include "platform/frontend/CanvasView.h"
@@ -97,24 +95,7 @@ struct DesktopWindow::State {
             host.GetEngine().GetInput().QueueApplicationPause(on);
         }
     }
-    void Scroll(Vec2 at, float dy) {
-        const HitTest::Result hit = HitTest::At(DrawList::Build(host.GetEngine()), at);
-        for (GameObject* o = hit.hit; o != nullptr; o = o->Parent()) {
-            if (auto* list = o->GetComponent<ListView>(); list && list->Enabled()) {
-                list->SetScrollOffset(list->ScrollOffset() - dy);
-                return;
-            }
-            if (auto* scroll = o->GetComponent<ScrollRect>();
-                scroll && scroll->Enabled() && scroll->Content()) {
-                const float room =
-                    scroll->Content()->GetTransform().SizeDelta().y - o->GetTransform().SizeDelta().y;
-                if (room > 0.0f && scroll->Vertical()) {
-                    scroll->SetVerticalNormalizedPosition(scroll->VerticalNormalizedPosition() + dy / room);
-                }
-                return;
-            }
-        }
-    }
+    void Scroll(Vec2 at, float dy) { ScrollGesture::DragAt(host.GetEngine(), at, dy); }
     void HandleKey(const SDL_KeyboardEvent& key) {
         ScriptedKeyboard& keyboard = host.GetServices().ScriptedKeys();
         if (keyboard.IsOpen()) {
@@ -432,6 +413,33 @@ void DesktopWindow::PushClick(Vec2 canvasPixels) {
         e.button.y = static_cast<int>(std::lround(at.y));
         SDL_PushEvent(&e);
     }
+}
+
+void DesktopWindow::PushDrag(Vec2 fromCanvas, float dy) {
+    // Down, a move past the tap's threshold to the end point, and up: a drag, which presses nothing.
+    const Vec2 from = CanvasToWindow(fromCanvas);
+    const Vec2 to = CanvasToWindow({fromCanvas.x, fromCanvas.y + dy});
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = WindowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(std::lround(from.x));
+    e.button.y = static_cast<int>(std::lround(from.y));
+    SDL_PushEvent(&e);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = WindowId();
+    move.motion.state = SDL_BUTTON_LMASK;
+    move.motion.x = static_cast<int>(std::lround(to.x));
+    move.motion.y = static_cast<int>(std::lround(to.y));
+    SDL_PushEvent(&move);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    e.button.x = move.motion.x;
+    e.button.y = move.motion.y;
+    SDL_PushEvent(&e);
 }
 
 void DesktopWindow::PushTextInput(const std::string& text) {

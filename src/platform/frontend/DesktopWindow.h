@@ -72,6 +72,8 @@ public:
     // typed text as a keyboard or an input method hands it over, and single keys.
     enum class Key { Enter, Escape, Backspace };
     void PushClick(Vec2 canvasPixels);
+    // A left-button drag from a canvas point, `dy` canvas pixels down (up when negative).
+    void PushDrag(Vec2 fromCanvas, float dy);
     void PushTextInput(const std::string& text);
     void PushKey(Key key);
     // Whether presenting a frame waits for the display's refresh (on from Open); off, frames run as fast as

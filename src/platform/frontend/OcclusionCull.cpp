@@ -136,12 +136,11 @@ CanvasRect OcclusionCull::Bounds(const DrawList::Item& item, float screenScale) 
                 }
                 bounds = Union(bounds, Placement(item).Of(minX, minY, maxX, maxY));
             }
-            if (!image->SpriteKey().empty()) {
+            if (const std::string label = PlaceholderArt::LabelFor(*image); !label.empty()) {
                 // The placeholder's label, as the painter writes it: one line centred 0.8 of its size above
                 // the bottom edge, at most a third of the height (28.8 canvas pixels, 8 output pixels at
                 // the least), no taller than 1.6 times its size and no wider than a full-width glyph per
                 // byte. A label the font may break into lines could reach anywhere.
-                const std::string label = PlaceholderArt::LabelOf(image->SpriteKey());
                 if (label.find_first_of(" \t\n") != std::string::npos) {
                     return item.clip;
                 }
@@ -201,7 +200,8 @@ std::vector<std::reference_wrapper<const DrawList::Item>> OcclusionCull::Visible
         // A flat panel is only its triangles, filled by the same rule as the cover's. Outlines and texts
         // land on whole pixels by rounding, either way.
         const CanvasRect bounds = Bounds(item, view.scale);
-        const bool flat = IsImage(item) && static_cast<const Image*>(item.widget)->SpriteKey().empty();
+        const bool flat = IsImage(item) && static_cast<const Image*>(item.widget)->SpriteKey().empty() &&
+                          PlaceholderArt::LabelFor(*static_cast<const Image*>(item.widget)).empty();
         const PixelBox drawn =
             (flat ? MayFill(view, bounds) : Reach(view, bounds)).Intersect(ClipPixels(view, item.clip));
         if (!drawn.Empty()) {

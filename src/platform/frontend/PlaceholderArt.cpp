@@ -2,7 +2,27 @@
 
 #include <cstdint>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
 namespace dg {
+namespace {
+
+bool HoldsText(const GameObject& object) {
+    if (object.GetComponent<Text>() != nullptr) {
+        return true;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (const GameObject* child = object.Child(i); child != nullptr && HoldsText(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 Color PlaceholderArt::ColourOf(std::string_view spriteKey) {
     if (spriteKey.empty()) {
@@ -39,6 +59,17 @@ std::string PlaceholderArt::LabelOf(std::string_view spriteKey, int maxChars) {
         out.push_back(spriteKey[i]);
     }
     return out;
+}
+
+std::string PlaceholderArt::LabelFor(const Image& image) {
+    if (!image.SpriteKey().empty()) {
+        return LabelOf(image.SpriteKey());
+    }
+    const GameObject& object = image.GetGameObject();
+    if (object.GetComponent<Button>() == nullptr || HoldsText(object)) {
+        return {};
+    }
+    return LabelOf(object.Name());
 }
 
 }  // namespace dg

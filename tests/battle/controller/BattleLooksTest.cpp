@@ -67,6 +67,38 @@ TEST_F(BattleLooksTest, TheCameraFollowsTheStandingMembersAndSeesThemMeetTheWave
         monstersSeen += seen.Find(ai->m_Spr.Get()) != nullptr ? 1 : 0;
     }
     EXPECT_GT(monstersSeen, 0);
+    // The members stand closer than a figure is wide: the leader is drawn whole in front, and of each
+    // one behind at least a third shows, its head above the one ahead.
+    std::vector<const WorldDrawList::Item*> figures;
+    for (const WorldDrawList::Item& item : seen.Items()) {
+        for (int i = 0; i < 4; ++i) {
+            if (item.sprite == Mng()->m_PartyUI[static_cast<std::size_t>(i)].Spr.Get()) {
+                figures.push_back(&item);
+            }
+        }
+    }
+    ASSERT_EQ(figures.size(), 4u);
+    EXPECT_EQ(figures.back()->sprite, Mng()->m_PartyUI[0].Spr.Get()) << "the leader is drawn in front";
+    for (std::size_t f = 0; f + 1 < figures.size(); ++f) {
+        const CanvasRect& r = figures[f]->bounds;
+        int shown = 0;
+        bool headShows = false;
+        constexpr int N = 20;
+        for (int gx = 0; gx < N; ++gx) {
+            for (int gy = 0; gy < N; ++gy) {
+                const Vec2 p{r.x + r.width * (static_cast<float>(gx) + 0.5f) / N,
+                             r.y + r.height * (static_cast<float>(gy) + 0.5f) / N};
+                bool covered = false;
+                for (std::size_t g = f + 1; g < figures.size(); ++g) {
+                    covered = covered || figures[g]->bounds.Contains(p);
+                }
+                shown += covered ? 0 : 1;
+                headShows = headShows || (gy == 0 && !covered && gx > N / 2);
+            }
+        }
+        EXPECT_GE(shown, N * N / 3) << figures[f]->sprite->SpriteKey();
+        EXPECT_TRUE(headShows) << figures[f]->sprite->SpriteKey();
+    }
     ASSERT_GE(seen.Items().size(), 2u);
     EXPECT_EQ(seen.Items()[0].sprite->SortingOrder(), BattleLooks::SKY.sortingOrder);
     EXPECT_EQ(seen.Items()[1].sprite->SpriteKey(), "ground/tile");

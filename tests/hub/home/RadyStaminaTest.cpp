@@ -8,6 +8,8 @@
 #include "core/ui/ImageFilled.h"
 #include "hub/home/HomeFixture.h"
 #include "hub/settings/ConfigWindow.h"
+#include "platform/engine/ui/DrawList.h"
+#include "platform/engine/ui/HitTest.h"
 
 namespace dg {
 namespace {
@@ -192,6 +194,16 @@ TEST_F(RadyStamina, ATouchLeavesATapEffectWhileTheSettingIsOn) {
     EXPECT_FLOAT_EQ(at.x, 200.0f);
     EXPECT_FLOAT_EQ(at.y, 330.0f);
     EXPECT_FLOAT_EQ(at.z, -1.0f);
+    // It is drawn over every window, where the finger is, and a press there goes through it.
+    const DrawList list = DrawList::Build(engine);
+    ASSERT_FALSE(list.Items().empty());
+    const DrawList::Item& top = list.Items().back();
+    EXPECT_EQ(top.object, safe->Child(0));
+    const Vec2 finger = DrawList::ToCanvasPixels({200.0f, 330.0f});
+    EXPECT_TRUE(top.rect.Contains(finger));
+    EXPECT_GT(top.rect.width, 0.0f);
+    EXPECT_FALSE(top.blocksPresses);
+    EXPECT_NE(HitTest::At(list, finger).hit, safe->Child(0));
     Run(0.5);
     EXPECT_EQ(safe->ChildCount(), 0u);
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -15,7 +16,9 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/UIBuilder.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/OcclusionCull.h"
+#include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/TextRenderer.h"
 
 namespace dg {
@@ -104,6 +107,46 @@ TEST(CanvasPainterTest, SkippingWhatIsPaintedOverChangesNoPixel) {
         ASSERT_EQ(culled.size(), all.size());
         EXPECT_TRUE(culled == all) << w << "x" << h << ": the culled frame differs";
     }
+    TTF_Quit();
+}
+
+TEST(CanvasPainterTest, AnOpenWindowWithoutAPictureOfItsOwnStandsOnAPanel) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    Engine engine;
+    GameObject* canvas = UIBuilder::Canvas(engine);
+    UIBuilder::AddImage(*canvas, "Hub", {0, 0, 1080, 1920})->SetColor({1, 0, 0, 1});
+    UIBuilder::AddWindow(*canvas, "Bare", {-300, 500, 300, 300}, true);
+    UIWindow* own = UIBuilder::AddWindow(*canvas, "Own", {300, 500, 300, 300}, true);
+    own->GetGameObject().AddComponent<Image>()->SetColor({0, 0, 1, 1});
+    // A window that shows another object: off, its own object stays and paints nothing.
+    UIWindow* holder = UIBuilder::AddWindow(*canvas, "Holder", {0, -500, 300, 300}, true);
+    holder->SetTarget(UIBuilder::Panel(holder->GetGameObject(), "Body", {0, 0, 300, 300}));
+    holder->TurnOff();
+    engine.Step(1.0 / 60.0);
+    const std::string pixels = Paint(DrawList::Build(engine), 1080, 1920, true);
+    ASSERT_FALSE(pixels.empty());
+    const auto at = [&](int x, int y) {
+        std::uint32_t p = 0;
+        std::memcpy(
+            &p, pixels.data() + (static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4, 4);
+        return p & 0xffffffu;
+    };
+    const Color panel = PlaceholderArt::WindowPanel();
+    const Color plain = PlaceholderArt::ColourOf("");
+    // Each channel within the renderer's rounding of the colour.
+    const auto near = [](std::uint32_t got, Color c) {
+        for (int shift : {16, 8, 0}) {
+            const float want = (shift == 16 ? c.r : shift == 8 ? c.g : c.b) * 255.0f;
+            if (std::fabs(static_cast<float>((got >> shift) & 0xffu) - want) > 2.0f) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(at(240, 460), panel)) << "the bare window hides the hub";
+    // Pictures without art are their colour over the placeholder's.
+    EXPECT_TRUE(near(at(840, 460), {0, 0, plain.b, 1})) << "a window with its own picture shows that";
+    EXPECT_TRUE(near(at(540, 1460), {plain.r, 0, 0, 1})) << "a closed holder shows nothing";
     TTF_Quit();
 }
 

@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/UIBuilder.h"
 #include "platform/frontend/PlaceholderArt.h"
 
 namespace dg {
@@ -23,6 +28,19 @@ TEST(PlaceholderArtTest, LabelsAreTheKeysLastPartCutWholeCharactersOnly) {
     for (const auto& c : cases) {
         EXPECT_EQ(PlaceholderArt::LabelOf(c.key, c.maxChars), c.label) << c.key;
     }
+}
+
+TEST(PlaceholderArtTest, APlainButtonWithoutATextSaysItsNameAndOtherPanelsSayNothing) {
+    Engine engine;
+    GameObject* canvas = UIBuilder::Canvas(engine);
+    Image* art = UIBuilder::AddImage(*canvas, "Icon", {0, 0, 100, 100}, "ui/lock");
+    Button* bare = UIBuilder::AddButton(*canvas, "CloseBtn", {0, 0, 300, 100}, "");
+    Button* labelled = UIBuilder::AddButton(*canvas, "OkBtn", {0, 0, 300, 100}, "はい");
+    Image* panel = UIBuilder::AddImage(*canvas, "Back", {0, 0, 100, 100});
+    EXPECT_EQ(PlaceholderArt::LabelFor(*art), "lock");
+    EXPECT_EQ(PlaceholderArt::LabelFor(*panel), "");
+    EXPECT_EQ(PlaceholderArt::LabelFor(*labelled->GetGameObject().GetComponent<Image>()), "");
+    EXPECT_EQ(PlaceholderArt::LabelFor(*bare->GetGameObject().GetComponent<Image>()), "CloseBtn");
 }
 
 TEST(PlaceholderArtTest, AKeyAlwaysGivesTheSameOpaqueColourAndKeysDiffer) {
