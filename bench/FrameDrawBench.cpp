@@ -42,9 +42,8 @@
 #include "platform/frontend/CanvasPainter.h"
 #include "platform/frontend/CanvasTarget.h"
 #include "platform/frontend/CanvasView.h"
-#include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/FramePainter.h"
 #include "platform/frontend/OcclusionCull.h"
-#include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WorldPainter.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
@@ -61,9 +60,9 @@ using CommonLib::Common;
 constexpr int BOX_SIZE = 1000;
 constexpr double FRAME = 1.0 / 60.0;
 
-// An offscreen software renderer with the window's text cache, painters and canvas target; Paint() is
-// the window's own frame: clear, the letterboxed canvas, the world (where the scene has a camera), the
-// draw list, the stretch onto the output, the end of the text cache's frame.
+// An offscreen software renderer painting the window's own frame (FramePainter) onto a surface of
+// the output size; it keeps only what a window does not have: the surface, the switch for skipping what
+// opaque panels paint over, and a pixel read back so the drawing is used.
 class Offscreen {
 public:
     Offscreen(int width, int height) {
@@ -78,10 +77,7 @@ public:
         }
     }
     ~Offscreen() {
-        m_target.reset();
-        m_world.reset();
-        m_painter.reset();
-        m_texts.reset();
+        m_frame.reset();
         if (m_renderer != nullptr) {
             SDL_DestroyRenderer(m_renderer);
         }
@@ -95,45 +91,36 @@ public:
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
-    [[nodiscard]] bool Ok() const { return m_painter != nullptr; }
-    // A fresh text cache: nothing laid out yet.
+    [[nodiscard]] bool Ok() const { return m_frame != nullptr; }
+    // A fresh frame painter: nothing laid out yet. Every sprite is its placeholder, as the game ships
+    // no art.
     void Reopen() {
-        m_world.reset();
-        m_painter.reset();
-        m_texts = std::make_unique<TextRenderer>(*m_renderer);
-        std::string error;
-        if (m_texts->Open(DG_FONT_FILE, error)) {
-            m_painter = std::make_unique<CanvasPainter>(*m_renderer, *m_texts);
-            m_target = std::make_unique<CanvasTarget>(*m_renderer);
-            m_world = std::make_unique<WorldPainter>(*m_renderer, *m_texts);
+        m_frame.reset();
+        auto frame = std::make_unique<FramePainter>(*m_renderer);
+        if (std::string error; frame->Open(DG_FONT_FILE, error)) {
+            m_frame = std::move(frame);
             Cull(m_cull);
-        } else {
-            m_texts.reset();
         }
     }
     // Whether what opaque panels paint over is skipped (the window's way) or painted all the same.
     void Cull(bool on) {
         m_cull = on;
-        if (m_painter != nullptr) {
-            m_painter->SetOpaqueArt(on ? OcclusionCull::IsOpaque(OcclusionCull::FlatPanelsOnly)
-                                       : OcclusionCull::IsOpaque([](std::string_view) { return false; }));
+        if (m_frame != nullptr) {
+            m_frame->Canvas().SetOpaqueArt(
+                on ? OcclusionCull::IsOpaque(OcclusionCull::FlatPanelsOnly)
+                   : OcclusionCull::IsOpaque([](std::string_view) { return false; }));
         }
     }
     void Paint(const Engine& engine, const DrawList& list, float resolutionScale = 1.0f) {
-        const CanvasView view =
-            m_target->Begin(m_view, resolutionScale, DesktopWindow::BACKGROUND & 0xffffffu);
-        m_world->Paint(engine, view);
-        m_painter->Paint(list, view);
-        m_target->End();
-        m_texts->EndFrame();
+        m_frame->Paint(engine, list, m_view, resolutionScale);
     }
-    [[nodiscard]] const CanvasTarget& Target() const { return *m_target; }
+    [[nodiscard]] const CanvasTarget& Target() const { return m_frame->Target(); }
     [[nodiscard]] const CanvasView& View() const { return m_view; }
     // The world alone, over the letterboxed canvas.
     void PaintWorld(const Engine& engine) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
-        m_world->Paint(engine, m_view);
+        m_frame->World().Paint(engine, m_view);
     }
     // One pixel of the canvas, so the drawing is used.
     [[nodiscard]] std::uint32_t Pixel() const {
@@ -144,10 +131,7 @@ private:
     bool m_ttf = false;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    std::unique_ptr<TextRenderer> m_texts;
-    std::unique_ptr<CanvasPainter> m_painter;
-    std::unique_ptr<CanvasTarget> m_target;
-    std::unique_ptr<WorldPainter> m_world;
+    std::unique_ptr<FramePainter> m_frame;
     CanvasView m_view;
     bool m_cull = true;
 };

@@ -14,15 +14,14 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/ScrollGesture.h"
 #include "platform/frontend/ArtLibrary.h"
-#include "platform/frontend/CanvasPainter.h"
 #include "platform/frontend/CanvasTarget.h"
 #include "platform/frontend/CanvasView.h"
 #include "platform/frontend/DesktopLinkOpener.h"
+#include "platform/frontend/FramePainter.h"
 #include "platform/frontend/SdlAudioDevice.h"
 #include "platform/frontend/SdlClipboard.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowHost.h"
-#include "platform/frontend/WorldPainter.h"
 #include "platform/services/DisplaySettings.h"
 #include "platform/services/ScriptedKeyboard.h"
 #include "platform/services/Services.h"
@@ -54,11 +53,7 @@ struct DesktopWindow::State {
     WindowHost& host;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<TextRenderer> texts;
-    std::unique_ptr<ArtLibrary> art;
-    std::unique_ptr<CanvasPainter> painter;
-    std::unique_ptr<CanvasTarget> target;
-    std::unique_ptr<WorldPainter> world;
+    std::unique_ptr<FramePainter> frame;
     SdlClipboard clipboard;
     DesktopLinkOpener links;
     SdlAudioDevice* audio = nullptr;  // the services own it: sources made on it may outlive the window
@@ -204,35 +199,10 @@ struct DesktopWindow::State {
         }
     }
     void Paint() {
-        const CanvasView fit = View();
         // The image quality chosen in the settings, read every frame so a change shows on the next.
-        const CanvasView view =
-            target->Begin(fit, host.GetServices().Display().ResolutionScale(), BACKGROUND & 0xffffffu);
-        world->Paint(host.GetEngine(), view);  // the world under the canvas
-        painter->Paint(DrawList::Build(host.GetEngine()), view);
-        target->End();
-        if (typing) {
-            PaintKeyboard(fit, {fit.offsetX, fit.offsetY, DrawList::CANVAS_WIDTH * fit.scale,
-                                DrawList::CANVAS_HEIGHT * fit.scale});
-        }
-        texts->EndFrame();
-    }
-    // The open keyboard's line, over the bottom of the canvas, as the phone shows its input box.
-    void PaintKeyboard(const CanvasView& view, const SDL_FRect& canvas) {
-        const float h = 140.0f * view.scale;
-        const SDL_FRect bar{canvas.x, canvas.y + canvas.h - h, canvas.w, h};
-        SDL_SetRenderDrawColor(renderer, 240, 240, 245, 240);
-        SDL_RenderFillRectF(renderer, &bar);
-        const std::string line = host.GetServices().ScriptedKeys().Text() + "|";
-        const auto laid = texts->Lay(line, std::max(8, static_cast<int>(48.0f * view.scale)), 0);
-        if (laid.texture != nullptr) {
-            SDL_SetTextureColorMod(laid.texture, 20, 20, 30);
-            SDL_SetTextureAlphaMod(laid.texture, 255);
-            const SDL_FRect to{bar.x + 24.0f * view.scale,
-                               bar.y + (bar.h - static_cast<float>(laid.height)) / 2.0f,
-                               static_cast<float>(laid.width), static_cast<float>(laid.height)};
-            SDL_RenderCopyF(renderer, laid.texture, nullptr, &to);
-        }
+        const float resolutionScale = host.GetServices().Display().ResolutionScale();
+        frame->Paint(host.GetEngine(), DrawList::Build(host.GetEngine()), View(), resolutionScale,
+                     typing ? &host.GetServices().ScriptedKeys().Text() : nullptr);
     }
 };
 
@@ -248,11 +218,7 @@ DesktopWindow::~DesktopWindow() {
         s.audio->CloseOutput();
         s.host.GetServices().UseAudio(nullptr);
     }
-    s.target.reset();
-    s.painter.reset();
-    s.world.reset();
-    s.art.reset();
-    s.texts.reset();
+    s.frame.reset();
     if (s.renderer != nullptr) {
         SDL_DestroyRenderer(s.renderer);
     }
@@ -316,14 +282,10 @@ bool DesktopWindow::Open(std::string& error, int width, int height) {
         error = std::string("nothing can draw into the window: ") + SDL_GetError();
         return false;
     }
-    s.texts = std::make_unique<TextRenderer>(*s.renderer);
-    if (!s.texts->Open(DG_FONT_FILE, error)) {
+    s.frame = std::make_unique<FramePainter>(*s.renderer, ArtLibrary::DefaultFolder());
+    if (!s.frame->Open(DG_FONT_FILE, error)) {
         return false;
     }
-    s.art = std::make_unique<ArtLibrary>(*s.renderer, ArtLibrary::DefaultFolder());
-    s.painter = std::make_unique<CanvasPainter>(*s.renderer, *s.texts, s.art.get());
-    s.target = std::make_unique<CanvasTarget>(*s.renderer);
-    s.world = std::make_unique<WorldPainter>(*s.renderer, *s.texts, s.art.get());
     SDL_StopTextInput();
     s.host.GetServices().UseClipboard(&s.clipboard);
     s.host.GetServices().UseLinks(&s.links);
@@ -423,9 +385,11 @@ std::string DesktopWindow::RendererName() const {
 }
 
 Vec2 DesktopWindow::DrawnCanvasSize() const {
-    const CanvasTarget* target = m_state->target.get();
-    return target != nullptr ? Vec2{static_cast<float>(target->Width()), static_cast<float>(target->Height())}
-                             : Vec2{};
+    if (m_state->frame == nullptr) {
+        return {};
+    }
+    const CanvasTarget& target = m_state->frame->Target();
+    return {static_cast<float>(target.Width()), static_cast<float>(target.Height())};
 }
 
 std::uint32_t DesktopWindow::WindowId() const {
@@ -433,7 +397,7 @@ std::uint32_t DesktopWindow::WindowId() const {
 }
 
 bool DesktopWindow::FontHasGlyph(std::uint32_t codePoint) const {
-    return m_state->texts && m_state->texts->HasGlyph(codePoint);
+    return m_state->frame && m_state->frame->Texts().HasGlyph(codePoint);
 }
 
 void DesktopWindow::PushClick(Vec2 canvasPixels) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/frontend/FramePainter.h"
 
 namespace dg {
 
@@ -34,7 +35,7 @@ public:
         bool Save(const std::string& path) const;
     };
 
-    static constexpr std::uint32_t BACKGROUND = 0xff101018u;
+    static constexpr std::uint32_t BACKGROUND = FramePainter::BACKGROUND;
 
     explicit DesktopWindow(WindowHost& host);
     ~DesktopWindow();

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -17,11 +16,11 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UIBuilder.h"
+#include "platform/frontend/CanvasHost.h"
 #include "platform/frontend/DesktopWindow.h"
 #include "platform/frontend/PlaceholderArt.h"
-#include "platform/frontend/WindowHost.h"
-#include "platform/frontend/XvfbDisplay.h"
-#include "platform/services/Services.h"
+#include "platform/frontend/WindowDisplayFixture.h"
+#include "platform/frontend/WindowTestSupport.h"
 
 namespace dg {
 namespace {
@@ -34,19 +33,7 @@ constexpr std::uint32_t GREEN = 0xff00ff00u;
 constexpr std::uint32_t YELLOW = 0xffffff00u;
 constexpr std::uint32_t BACK = DesktopWindow::BACKGROUND;
 
-// A bare canvas in the window: no game, only the images a test puts on it.
-class CanvasHost : public WindowHost {
-public:
-    explicit CanvasHost(const fs::path& folder) : services(engine.Queue(), folder) {}
-    ~CanvasHost() override { engine.DestroyScene(); }
-    Engine& GetEngine() override { return engine; }
-    Services& GetServices() override { return services; }
-    void StepFrame(double realDelta) override { engine.Step(realDelta); }
-    bool QuitRequested() override { return false; }
-
-    Engine engine;
-    Services services;
-};
+using test::CanvasHost;
 
 // A picture of four quadrants, top-left red, top-right blue, bottom-left green, bottom-right yellow, so
 // a flipped or misplaced texture coordinate shows as a wrong colour.
@@ -79,13 +66,13 @@ std::uint32_t Opaque(Color c) {
     return 0xff000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-class ArtWindowTest : public ::testing::Test {
+class ArtWindowTest : public test::WindowDisplayFixture<> {
 protected:
     void SetUp() override {
-        if (!display.Ok()) {
-            GTEST_SKIP() << "no window test: " << display.Error();
+        WindowDisplayFixture::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        setenv("DISPLAY", display.Name().c_str(), 1);
         data = fs::temp_directory_path() / ("dg-art-window-" + std::to_string(getpid()));
         fs::remove_all(data);
         fs::create_directories(data / "art" / "test");
@@ -106,27 +93,24 @@ protected:
         canvas = UIBuilder::Canvas(host->engine);
     }
     void TearDown() override {
-        if (HasFailure() && window) {
-            const std::string path =
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-failure.bmp";
-            if (window->Capture().Save(path)) {
-                std::cerr << "the window as it was: " << fs::absolute(path) << '\n';
-            }
-        }
+        SaveShotOnFailure(window.get());
         window.reset();
         host.reset();
-        if (oldData) {
-            setenv("DG_DATA_DIR", oldData->c_str(), 1);
-        } else {
-            unsetenv("DG_DATA_DIR");
+        if (!data.empty()) {
+            if (oldData) {
+                setenv("DG_DATA_DIR", oldData->c_str(), 1);
+            } else {
+                unsetenv("DG_DATA_DIR");
+            }
+            fs::remove_all(data);
         }
-        fs::remove_all(data);
+        WindowDisplayFixture::TearDown();
     }
     void Open() {
         window = std::make_unique<DesktopWindow>(*host);
         std::string error;
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
-        window->Frame(1.0 / 60.0);  // meshes are built in the frame
+        window->Frame(WINDOW_FRAME);  // meshes are built in the frame
     }
     // The colour on screen at a point of an image given as a fraction of its rectangle (0,0 top-left).
     std::uint32_t At(const DesktopWindow::Screenshot& shot, UIRect r, float fx, float fy) {
@@ -136,7 +120,6 @@ protected:
         return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
     }
 
-    XvfbDisplay display;
     fs::path data;
     std::optional<std::string> oldData;
     std::unique_ptr<CanvasHost> host;

@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -15,30 +13,15 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIBuilder.h"
+#include "platform/frontend/CanvasHost.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/WindowDisplayFixture.h"
 #include "platform/frontend/WindowTestSupport.h"
-#include "platform/frontend/WindowHost.h"
-#include "platform/frontend/XvfbDisplay.h"
-#include "platform/services/Services.h"
 
 namespace dg {
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-// A bare engine for the window to draw: no game, only the texts a test puts on the canvas.
-class CanvasHost : public WindowHost {
-public:
-    explicit CanvasHost(const std::filesystem::path& dir) : m_services(m_engine.Queue(), dir) {}
-    Engine& GetEngine() override { return m_engine; }
-    Services& GetServices() override { return m_services; }
-    void StepFrame(double realDelta) override { m_engine.Step(realDelta); }
-    bool QuitRequested() override { return false; }
-
-private:
-    Engine m_engine;
-    Services m_services;
-};
+using test::CanvasHost;
 
 struct Box {
     int left = 1 << 30;
@@ -69,13 +52,13 @@ bool Blue(std::uint32_t p) {
 
 // Texts of every alignment, a colour run, a literal string and an outline, drawn by the real window on
 // a virtual display at half the canvas size; each test reads the pixels inside a text's rectangle.
-class TextWindowTest : public ::testing::Test {
+class TextWindowTest : public test::WindowDisplayFixture<> {
 protected:
     void SetUp() override {
-        if (!display.Ok()) {
-            GTEST_SKIP() << "no window test: " << display.Error();
+        WindowDisplayFixture::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        setenv("DISPLAY", display.Name().c_str(), 1);
         dir = std::filesystem::temp_directory_path() / ("dg-textwindow-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         host = std::make_unique<CanvasHost>(dir);
@@ -88,7 +71,10 @@ protected:
         SaveShotOnFailure(window.get());
         window.reset();
         host.reset();
-        std::filesystem::remove_all(dir);
+        if (!dir.empty()) {
+            std::filesystem::remove_all(dir);
+        }
+        WindowDisplayFixture::TearDown();
     }
 
     Text* Add(const std::string& name, UIRect rect, const std::string& text, int size, TextAnchor alignment) {
@@ -125,12 +111,11 @@ protected:
         return found;
     }
     DesktopWindow::Screenshot Draw() {
-        window->Frame(FRAME);
-        window->Frame(FRAME);
+        window->Frame(WINDOW_FRAME);
+        window->Frame(WINDOW_FRAME);
         return window->Capture();
     }
 
-    XvfbDisplay display;
     std::filesystem::path dir;
     std::unique_ptr<CanvasHost> host;
     GameObject* canvas = nullptr;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,9 +10,9 @@
 #include "platform/engine/render/WorldText.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/WindowDisplayFixture.h"
 #include "platform/frontend/WindowHost.h"
 #include "platform/frontend/WindowTestSupport.h"
-#include "platform/frontend/XvfbDisplay.h"
 #include "platform/services/Services.h"
 
 namespace dg::test {
@@ -23,16 +22,15 @@ std::uint32_t Rgb(std::uint32_t argb) {
     return argb & 0xffffffu;
 }
 
-// A battle in a real window on a virtual display of its own, at half the canvas size: the battle scene
+// A battle in a real window on the window tests' virtual display, at half the canvas size: the battle scene
 // as the game composes it, stepped and drawn frame by frame by the window.
-class WorldWindowTest : public BattleSceneFixture, public WindowHost {
+class WorldWindowTest : public WindowDisplayFixture<BattleSceneFixture>, public WindowHost {
 protected:
     void SetUp() override {
-        if (!display.Ok()) {
-            GTEST_SKIP() << "no window test: " << display.Error();
+        WindowDisplayFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        setenv("DISPLAY", display.Name().c_str(), 1);
-        BattleSceneFixture::SetUp();
         window = std::make_unique<DesktopWindow>(*this);
         std::string error;
         ASSERT_TRUE(window->Open(error, 540, 960)) << error;
@@ -40,9 +38,7 @@ protected:
     void TearDown() override {
         SaveShotOnFailure(window.get());
         window.reset();
-        if (display.Ok()) {
-            BattleSceneFixture::TearDown();
-        }
+        WindowDisplayFixture::TearDown();
     }
 
     Engine& GetEngine() override { return engine; }
@@ -67,7 +63,6 @@ protected:
         return Rgb(shot.At(static_cast<int>(w.x), static_cast<int>(w.y)));
     }
 
-    XvfbDisplay display;
     std::unique_ptr<DesktopWindow> window;
 };
 

@@ -54,6 +54,11 @@ XvfbDisplay::XvfbDisplay() {
     m_name = ":" + number;
 }
 
+const XvfbDisplay& XvfbDisplay::Shared() {
+    static const XvfbDisplay display;
+    return display;
+}
+
 XvfbDisplay::~XvfbDisplay() {
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);

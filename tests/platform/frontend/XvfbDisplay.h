@@ -12,6 +12,9 @@ class XvfbDisplay {
 public:
     XvfbDisplay();
     ~XvfbDisplay();
+    // The display the window tests of one program share: started at the first call, stopped as the
+    // program ends, so the tests run one after another on it rather than each starting one of its own.
+    [[nodiscard]] static const XvfbDisplay& Shared();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
