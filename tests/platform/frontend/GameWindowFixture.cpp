@@ -61,10 +61,10 @@ bool Below(const GameObject& object, const std::string& path) {
 }  // namespace
 
 void GameWindowFixture::SetUp() {
-    if (!display.Ok()) {
-        GTEST_SKIP() << "no window test: " << display.Error();
+    WindowDisplayFixture::SetUp();
+    if (IsSkipped()) {
+        return;
     }
-    setenv("DISPLAY", display.Name().c_str(), 1);
     m_dataDir =
         std::filesystem::temp_directory_path() / ("dg-window-" + std::to_string(getpid()) + "-" + TestName());
     std::filesystem::remove_all(m_dataDir);
@@ -73,7 +73,10 @@ void GameWindowFixture::SetUp() {
 void GameWindowFixture::TearDown() {
     SaveShotOnFailure(window.get());
     Close();
-    std::filesystem::remove_all(m_dataDir);
+    if (!m_dataDir.empty()) {
+        std::filesystem::remove_all(m_dataDir);
+    }
+    WindowDisplayFixture::TearDown();
 }
 
 void GameWindowFixture::SetServerClock(const std::string& utc) {

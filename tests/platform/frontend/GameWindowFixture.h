@@ -12,15 +12,15 @@
 #include "app/Scenario.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/frontend/WindowDisplayFixture.h"
 #include "platform/frontend/WindowTestSupport.h"
-#include "platform/frontend/XvfbDisplay.h"
 
 namespace dg::test {
 
-// The game in a real window on a virtual display of its own, on a fresh data folder, driven frame by frame
-// at 1/60 s with real mouse and keyboard events pushed into the window's queue. A failing test leaves the
-// window as it was in <test>-failure.bmp; a failing screen check leaves its screenshot too.
-class GameWindowFixture : public ::testing::Test {
+// The game in a real window on the window tests' virtual display, on a fresh data folder, driven frame by
+// frame at 1/60 s with real mouse and keyboard events pushed into the window's queue. A failing test leaves
+// the window as it was in <test>-failure.bmp; a failing screen check leaves its screenshot too.
+class GameWindowFixture : public WindowDisplayFixture<> {
 protected:
     static constexpr double FRAME = WINDOW_FRAME;
 
@@ -97,7 +97,6 @@ protected:
 
     [[nodiscard]] std::filesystem::path DataDir() const { return m_dataDir; }
 
-    XvfbDisplay display;
     std::unique_ptr<HeadlessApp> app;
     std::unique_ptr<DesktopWindow> window;
 
