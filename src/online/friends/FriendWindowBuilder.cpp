@@ -97,6 +97,8 @@ FriendWindowBuilder::Built FriendWindowBuilder::Build(GameObject& parent, RadyMa
     Labelled(win, "CopyBtn", {300.0f, 700.0f, 200.0f, 80.0f}, &f, "BTN_CopyID", "コピー");
     f.m_FriendID = PlainText(win, "FriendID", {-150.0f, 600.0f, 500.0f, 60.0f}, 36);
     Labelled(win, "InputBtn", {-150.0f, 600.0f, 500.0f, 80.0f}, &f, "BTN_InputID", "");
+    // The typed ID shows over the field's button, which takes the press through it.
+    win.FindChild("InputBtn")->SetSiblingIndex(f.m_FriendID->GetGameObject().SiblingIndex());
     Labelled(win, "SearchBtn", {300.0f, 600.0f, 200.0f, 80.0f}, &f, "BTN_FriendSearch", "検索");
     f.m_FriendNum = UIBuilder::AddText(win, "FriendNum", {-60.0f, 500.0f, 120.0f, 50.0f}, "？", 32);
     f.m_FriendLimitNum = UIBuilder::AddText(win, "FriendLimitNum", {60.0f, 500.0f, 120.0f, 50.0f}, "", 32);
