@@ -185,7 +185,7 @@ void HomeScene::Build(Engine& engine) {
         });
     if (UIWindow* empty = mng.m_StaminaEmptyWind.Get()) {
         Button* watch =
-            UIBuilder::AddButton(empty->GetGameObject(), "AdsBtn", {0.0f, -240.0f, 400.0f, 100.0f}, ads,
+            UIBuilder::AddButton(empty->GetGameObject(), "AdsBtn", {210.0f, -120.0f, 400.0f, 100.0f}, ads,
                                  "BTN_ShowAds", ToInt(EN_ADS_MODE::E02_STAMINA_MAX));
         UIBuilder::AddText(watch->GetGameObject(), "Text", {0.0f, 0.0f, 400.0f, 100.0f}, "動画で回復", 36);
     }

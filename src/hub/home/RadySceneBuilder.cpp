@@ -92,7 +92,8 @@ HomeWindows BuildWindows(GameObject& canvas, RadyManager& mng, RadyBackkeyManage
     mng.m_JemCoinText.push_back(UIBuilder::AddText(*jemArea, "Text", {0.0f, 0.0f, 300.0f, 50.0f}, "", 32));
     UIBuilder::AddButton(jemCheck->GetGameObject(), "YesBtn", {-200.0f, -150.0f, 300.0f, 100.0f}, &mng,
                          "BTN_StaminaJem");
-    Button* toJem = UIBuilder::AddButton(empty->GetGameObject(), "JemBtn", {0.0f, -120.0f, 400.0f, 100.0f},
+    // The gem refill and, beside it, the advertisement's, over the close button.
+    Button* toJem = UIBuilder::AddButton(empty->GetGameObject(), "JemBtn", {-210.0f, -120.0f, 400.0f, 100.0f},
                                          "ジェムで回復");
     HubWindows::OpensOnPress(*toJem, *jemCheck);
     mng.m_StaminaMaxWind = MessageWindow(*windows, "StaminaMaxWind", "スタミナが全回復しました！", audio);
