@@ -192,8 +192,9 @@ void HomeScene::Build(Engine& engine) {
 
     if (UIWindow* review = mng.m_ReviewWind.Get()) {
         auto* invite = review->GetGameObject().AddComponent<ReviewWindow>();
-        UIBuilder::AddButton(review->GetGameObject(), "ReviewBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, invite,
-                             "BTN_ReviewOn");
+        HubWindows::Labelled(UIBuilder::AddButton(review->GetGameObject(), "ReviewBtn",
+                                                  {-200.0f, -250.0f, 300.0f, 100.0f}, invite, "BTN_ReviewOn"),
+                             "評価する");
         HubWindows::CloseButton(*review, nullptr, "あとで", 200.0f);
     }
 }

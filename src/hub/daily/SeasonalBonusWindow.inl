@@ -200,7 +200,12 @@ void SeasonalBonusWindow<M>::BuildUI(GameObject& w, RadyManager& mng, AudioManag
     for (int kind = 0; kind < KINDS; ++kind) {
         m_Imgs.push_back(std::string(M::SPRITE_PREFIX) + std::to_string(kind));
     }
-    m_EndLabel = &UIBuilder::AddText(w, "EndLabel", {0.0f, 600.0f, 800.0f, 60.0f}, "本日分は開封済み", 36)
+    // The card: its title, the day's note and five rows of seven boxes, the close button under them.
+    UIBuilder::Place(w, {0.0f, 0.0f, 1000.0f, 1400.0f});
+    if (GameObject* title = w.FindChild("Message")) {
+        UIBuilder::Place(*title, {0.0f, 640.0f, 900.0f, 80.0f});
+    }
+    m_EndLabel = &UIBuilder::AddText(w, "EndLabel", {0.0f, 560.0f, 800.0f, 60.0f}, "本日分は開封済み", 36)
                       ->GetGameObject();
     m_EndLabel->SetActive(false);
     constexpr int COLUMNS = 7;
@@ -218,7 +223,10 @@ void SeasonalBonusWindow<M>::BuildUI(GameObject& w, RadyManager& mng, AudioManag
         UIBuilder::AddImage(closed->GetGameObject(), "Ribbon", {0.0f, 40.0f, 60.0f, 30.0f}, "ui/ribbon");
         m_BoxRects.emplace_back(&closed->GetGameObject());
     }
-    HubWindows::CloseButton(*m_ThisWind, audio, "閉じる");
+    HubWindows::CloseButton(*m_ThisWind, audio, "閉じる")
+        ->GetGameObject()
+        .GetTransform()
+        .SetAnchoredPosition({0.0f, -560.0f});
     UIWindow* check = HubWindows::MessageWindow(w, "CheckWind", "このボックスを開けますか？");
     UIBuilder::AddButton(check->GetGameObject(), "ExecBtn", {-200.0f, -250.0f, 300.0f, 100.0f}, this,
                          "BTN_Exec");
