@@ -97,9 +97,9 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
             case DrawList::Kind::Window:
                 // An open window without a picture of its own stands on a dark panel, so what lies under
                 // it does not show through its texts.
-                if (WindowBackdrop(item)) {
+                if (PlaceholderArt::StandsOnPanel(*static_cast<const UIWindow*>(item.widget))) {
                     const Color c = PlaceholderArt::WindowPanel();
-                    Fill(m_renderer, rect, {c.r, c.g, c.b, item.alpha});
+                    PaintPanel(item.rect, view, {c.r, c.g, c.b, item.alpha}, vertices);
                 }
                 break;
         }
@@ -107,10 +107,19 @@ void CanvasPainter::Paint(const DrawList& list, const CanvasView& view) {
     SDL_RenderSetClipRect(&m_renderer, nullptr);
 }
 
-bool CanvasPainter::WindowBackdrop(const DrawList::Item& item) {
-    const auto* window = static_cast<const UIWindow*>(item.widget);
-    const auto* picture = item.object->GetComponent<Image>();
-    return window->IsOn() && (picture == nullptr || !picture->Enabled());
+void CanvasPainter::PaintPanel(const CanvasRect& rect, const CanvasView& view, Color colour,
+                               std::vector<SDL_Vertex>& vertices) {
+    const Vec2 a = view.ToScreen({rect.x, rect.y});
+    const Vec2 b = view.ToScreen({rect.x + rect.width, rect.y + rect.height});
+    const SDL_Color c{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
+    vertices.clear();
+    for (const Vec2 p : {a, Vec2{b.x, a.y}, b, a, b, Vec2{a.x, b.y}}) {
+        vertices.push_back({{p.x, p.y}, c, {0.0f, 0.0f}});
+    }
+    if (!FlatQuad::Fill(m_renderer, vertices)) {
+        SDL_RenderGeometry(&m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                           0);
+    }
 }
 
 void CanvasPainter::PaintImage(const DrawList::Item& item, const CanvasView& view,

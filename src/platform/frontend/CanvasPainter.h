@@ -30,14 +30,14 @@ public:
     void Paint(const DrawList& list, const CanvasView& view);
     // Which sprites' art hides what lies under it (flat panels only until told).
     void SetOpaqueArt(OcclusionCull::IsOpaque isOpaque) { m_isOpaque = std::move(isOpaque); }
-    // Whether a window's item is painted as a panel: an open window whose object holds no picture of its
-    // own.
-    [[nodiscard]] static bool WindowBackdrop(const DrawList::Item& item);
 
 private:
     // Each vertex takes its place in the art from its texture coordinates, so a filled image shows only
     // its filled part of the art.
     void PaintImage(const DrawList::Item& item, const CanvasView& view, std::vector<SDL_Vertex>& vertices);
+    // A flat opaque-coloured rectangle, as two triangles, the way a plain panel's image is drawn.
+    void PaintPanel(const CanvasRect& rect, const CanvasView& view, Color colour,
+                    std::vector<SDL_Vertex>& vertices);
 
     SDL_Renderer& m_renderer;
     TextRenderer& m_texts;

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/UIWindow.h"
 #include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/QuadBox.h"
 
@@ -113,6 +114,12 @@ bool IsImage(const DrawList::Item& item) {
     return item.kind == DrawList::Kind::Image || item.kind == DrawList::Kind::FilledImage;
 }
 
+// The flat panel an open window without a picture of its own is painted on.
+bool IsWindowPanel(const DrawList::Item& item) {
+    return item.kind == DrawList::Kind::Window &&
+           PlaceholderArt::StandsOnPanel(*static_cast<const UIWindow*>(item.widget));
+}
+
 }  // namespace
 
 CanvasRect OcclusionCull::Bounds(const DrawList::Item& item, float screenScale) {
@@ -165,7 +172,14 @@ CanvasRect OcclusionCull::Bounds(const DrawList::Item& item, float screenScale) 
 }
 
 CanvasRect OcclusionCull::Covered(const DrawList::Item& item, const IsOpaque& isOpaque) {
-    if (!IsImage(item) || !(item.alpha >= 1.0f)) {
+    if (!(item.alpha >= 1.0f)) {
+        return {};
+    }
+    if (IsWindowPanel(item)) {
+        const CanvasRect covered = item.rect.Intersect(item.clip);
+        return Empty(covered) ? CanvasRect{} : covered;
+    }
+    if (!IsImage(item)) {
         return {};
     }
     const auto* image = static_cast<const Image*>(item.widget);
@@ -200,8 +214,9 @@ std::vector<std::reference_wrapper<const DrawList::Item>> OcclusionCull::Visible
         // A flat panel is only its triangles, filled by the same rule as the cover's. Outlines and texts
         // land on whole pixels by rounding, either way.
         const CanvasRect bounds = Bounds(item, view.scale);
-        const bool flat = IsImage(item) && static_cast<const Image*>(item.widget)->SpriteKey().empty() &&
-                          PlaceholderArt::LabelFor(*static_cast<const Image*>(item.widget)).empty();
+        const bool flat = IsWindowPanel(item) ||
+                          (IsImage(item) && static_cast<const Image*>(item.widget)->SpriteKey().empty() &&
+                           PlaceholderArt::LabelFor(*static_cast<const Image*>(item.widget)).empty());
         const PixelBox drawn =
             (flat ? MayFill(view, bounds) : Reach(view, bounds)).Intersect(ClipPixels(view, item.clip));
         if (!drawn.Empty()) {

@@ -12,8 +12,9 @@ namespace dg {
 // What of a draw list is worth painting: an item every pixel of which a later opaque image paints over
 // again is skipped, so a full-screen cover or a window's panel does not cost the whole screen beneath it
 // once more. Only what surely hides is an occluder: an image of one axis-aligned quad, every vertex and
-// every canvas group above it at full alpha, whose art is opaque, covering the item's whole drawing
-// inside the occluder's own clip. Anything else is painted as before.
+// every canvas group above it at full alpha, whose art is opaque, or the panel under an open window at
+// full alpha, covering the item's whole drawing inside the occluder's own clip. Anything else is painted
+// as before.
 class OcclusionCull {
 public:
     // Whether the art drawn for a sprite key covers its quad with no transparent pixel.

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UIWindow.h"
 
 namespace dg {
 namespace {
@@ -70,6 +71,11 @@ std::string PlaceholderArt::LabelFor(const Image& image) {
         return {};
     }
     return LabelOf(object.Name());
+}
+
+bool PlaceholderArt::StandsOnPanel(const UIWindow& window) {
+    const auto* picture = window.GetGameObject().GetComponent<Image>();
+    return window.IsOn() && (picture == nullptr || !picture->Enabled());
 }
 
 }  // namespace dg

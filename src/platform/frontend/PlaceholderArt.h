@@ -8,6 +8,7 @@
 namespace dg {
 
 class Image;
+class UIWindow;
 
 // How a sprite without art is shown, so every screen reads without any: a flat colour that the key
 // always gives (different keys mostly differ), and a short label from the key's last part.
@@ -25,6 +26,8 @@ public:
     // The panel an open window without a picture of its own stands on: darker than the plain panels
     // (buttons) on it.
     [[nodiscard]] static Color WindowPanel() { return {0.13f, 0.15f, 0.19f, 1.0f}; }
+    // Whether the window is drawn on that panel: open, and its object holds no picture of its own.
+    [[nodiscard]] static bool StandsOnPanel(const UIWindow& window);
 };
 
 }  // namespace dg

@@ -26,7 +26,8 @@ namespace {
 
 // A screen with much painted over: a backdrop, a hub of cards, buttons, texts, a slider and a toggle, a
 // rim,
-// a scrolled grid of slots each under its own button panel, and a window over the middle.
+// a scrolled grid of slots each under its own button panel, a window standing on the painter's panel
+// and a window's picture over the middle.
 void BuildScreen(Engine& engine) {
     GameObject* canvas = UIBuilder::Canvas(engine);
     UIBuilder::AddImage(*canvas, "Back", {0, 0, 1080, 1920}, "ui/back");
@@ -56,6 +57,9 @@ void BuildScreen(Engine& engine) {
     GameObject* faded = UIBuilder::Panel(*canvas, "Faded", {0, 0, 1080, 1920});
     faded->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
     UIBuilder::AddImage(*faded, "Dim", {0, 0, 1080, 1920})->SetColor({0, 0, 0, 1});
+    // A window without a picture of its own over the grid's lower rows: it stands on the painter's panel.
+    UIWindow* dialog = UIBuilder::AddWindow(*canvas, "Dialog", {0, -150, 700, 301}, true);
+    UIBuilder::AddText(dialog->GetGameObject(), "Ask", {0, 0, 600, 60}, "売却しますか？", 40);
     UIBuilder::AddImage(*canvas, "Window", {0, 150, 900, 700})->SetColor({0.2f, 0.2f, 0.3f, 1.0f});
     UIBuilder::AddText(*canvas, "Message", {0, 200, 800, 300}, "お知らせ\nキャラクターBOXがいっぱいです", 44);
     engine.Step(1.0 / 60.0);

@@ -19,7 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIWindow.h"
-#include "platform/frontend/CanvasPainter.h"
+#include "platform/frontend/PlaceholderArt.h"
 #include "platform/frontend/TextRenderer.h"
 #include "platform/frontend/WindowTestSupport.h"
 #include "platform/storage/AppPaths.h"
@@ -297,7 +297,8 @@ void GameWindowFixture::ExpectHidesWhatLiesBelow(const std::string& path) {
             if (over.kind == DrawList::Kind::Image) {
                 return static_cast<const Graphic*>(over.widget)->GetColor().a >= 0.99f;
             }
-            return over.kind == DrawList::Kind::Window && CanvasPainter::WindowBackdrop(over);
+            return over.kind == DrawList::Kind::Window &&
+                   PlaceholderArt::StandsOnPanel(*static_cast<const UIWindow*>(over.widget));
         });
         EXPECT_TRUE(hidden) << below->object->Path() << " \""
                             << static_cast<const Text*>(below->widget)->VisibleText() << "\" shows through "
