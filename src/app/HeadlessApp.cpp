@@ -127,9 +127,6 @@ int HeadlessApp::RunScript(const std::string& path, ScenarioHost& host) {
         return 2;
     }
     ScenarioRunner runner(host, std::cout);
-    // A scenario presses what a finger could: the centre of what shows of the object, through the hit
-    // test.
-    runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
     int code = runner.Run(parsed.commands);
     if (host.QuitRequested()) {
         std::cout << "the game quit after " << runner.ElapsedSeconds() << " s simulated\n";

@@ -101,19 +101,6 @@ bool ScenarioRunner::Tap(const ScenarioCommand& cmd) {
     // whatever is drawn over the object takes it instead, as it would from a person.
     Engine& engine = m_host.GetEngine();
     const std::string head = "tap " + cmd.path + ": ";
-    if (m_tapMode == TapMode::ByPath) {
-        engine.GetInput().ClearPressResults();
-        engine.GetInput().QueuePress(cmd.path);
-        Frame();
-        const auto& results = engine.GetInput().PressResults();
-        if (results.empty()) {
-            return Fail(cmd, "the press was not delivered");
-        }
-        if (results.front().status != Input::PressStatus::Pressed) {
-            return Fail(cmd, head + PressStatusText(results.front().status));
-        }
-        return true;
-    }
     GameObject* target = engine.Find(cmd.path);
     if (target == nullptr) {
         return Fail(cmd, head + PressStatusText(Input::PressStatus::NotFound));
@@ -170,25 +157,12 @@ bool ScenarioRunner::ScrollTo(const ScenarioCommand& cmd) {
         bool any = false;
         const DrawList list = DrawList::Build(engine);
         for (const DrawList::Item& item : list.Items()) {
-            bool under = false;
-            for (const GameObject* o = item.object; o != nullptr && !under; o = o->Parent()) {
-                under = o == target;
-            }
-            if (!under) {
+            if (!item.object->IsChildOf(*target)) {
                 continue;
             }
-            if (!any) {
-                rect = item.rect;
-                clip = item.clip;
-                any = true;
-                continue;
-            }
-            const float right = std::max(rect.x + rect.width, item.rect.x + item.rect.width);
-            const float bottom = std::max(rect.y + rect.height, item.rect.y + item.rect.height);
-            rect.x = std::min(rect.x, item.rect.x);
-            rect.y = std::min(rect.y, item.rect.y);
-            rect.width = right - rect.x;
-            rect.height = bottom - rect.y;
+            rect = any ? rect.Union(item.rect) : item.rect;
+            clip = any ? clip : item.clip;
+            any = true;
         }
         return any;
     };
@@ -246,11 +220,7 @@ bool ScenarioRunner::Readable(const ScenarioCommand& cmd) {
         if (text == nullptr || text->GetText().find_first_not_of(" \n") == std::string::npos) {
             continue;
         }
-        bool under = false;
-        for (const GameObject* o = item.object; o != nullptr && !under; o = o->Parent()) {
-            under = o == root;
-        }
-        if (!under) {
+        if (!item.object->IsChildOf(*root)) {
             continue;
         }
         const std::string what = item.object->Path() + " " + QuoteForMessage(text->GetText());

@@ -18,10 +18,6 @@ public:
 
     int Run(const std::vector<ScenarioCommand>& commands);
 
-    // ByPath presses the tapped object itself; ByPoint presses the centre of its drawn rectangle through
-    // the hit test, as a person's finger would (so what covers it takes the tap instead).
-    enum class TapMode { ByPath, ByPoint };
-    void SetTapMode(TapMode mode) { m_tapMode = mode; }
     [[nodiscard]] const std::string& Failure() const { return m_failure; }
     [[nodiscard]] double ElapsedSeconds() const { return m_elapsed; }
 
@@ -40,7 +36,6 @@ private:
     double m_frameDelta = 1.0 / 60.0;
     double m_elapsed = 0.0;
     std::string m_failure;
-    TapMode m_tapMode = TapMode::ByPath;
 };
 
 // Quotes a value for messages: "text" with newlines shown as \n.

@@ -109,7 +109,6 @@ protected:
         auto parsed = ParseScenario(script);
         EXPECT_TRUE(parsed.Ok()) << parsed.error;
         ScenarioRunner runner(host, out);
-        runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
         int code = runner.Run(parsed.commands);
         failure = runner.Failure();
         return code;

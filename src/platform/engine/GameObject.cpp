@@ -54,6 +54,15 @@ std::string GameObject::Path() const {
     return path;
 }
 
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+    for (const GameObject* o = this; o != nullptr; o = o->m_parent) {
+        if (o == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::size_t GameObject::SiblingIndex() const {
     return (m_parent ? m_parent->m_children : m_engine.m_roots).IndexOf(this);
 }

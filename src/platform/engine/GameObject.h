@@ -48,6 +48,8 @@ public:
     [[nodiscard]] std::string Path() const;
     void SetSiblingIndex(std::size_t index);
     [[nodiscard]] std::size_t SiblingIndex() const;
+    // Whether this object is `ancestor` or lies anywhere below it.
+    [[nodiscard]] bool IsChildOf(const GameObject& ancestor) const;
 
     [[nodiscard]] Transform& GetTransform() { return m_transform; }
     [[nodiscard]] const Transform& GetTransform() const { return m_transform; }

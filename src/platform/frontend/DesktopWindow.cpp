@@ -400,34 +400,28 @@ bool DesktopWindow::FontHasGlyph(std::uint32_t codePoint) const {
     return m_state->frame && m_state->frame->Texts().HasGlyph(codePoint);
 }
 
+void DesktopWindow::PushButton(bool down, Vec2 windowAt) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = WindowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(std::lround(windowAt.x));
+    e.button.y = static_cast<int>(std::lround(windowAt.y));
+    SDL_PushEvent(&e);
+}
+
 void DesktopWindow::PushClick(Vec2 canvasPixels) {
     const Vec2 at = CanvasToWindow(canvasPixels);
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = WindowId();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(std::lround(at.x));
-        e.button.y = static_cast<int>(std::lround(at.y));
-        SDL_PushEvent(&e);
-    }
+    PushButton(true, at);
+    PushButton(false, at);
 }
 
 void DesktopWindow::PushDrag(Vec2 fromCanvas, float dy) {
     // Down, a move past the tap's threshold to the end point, and up: a drag, which presses nothing.
-    const Vec2 from = CanvasToWindow(fromCanvas);
     const Vec2 to = CanvasToWindow({fromCanvas.x, fromCanvas.y + dy});
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = WindowId();
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<int>(std::lround(from.x));
-    e.button.y = static_cast<int>(std::lround(from.y));
-    SDL_PushEvent(&e);
+    PushButton(true, CanvasToWindow(fromCanvas));
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
     move.motion.windowID = WindowId();
@@ -435,11 +429,7 @@ void DesktopWindow::PushDrag(Vec2 fromCanvas, float dy) {
     move.motion.x = static_cast<int>(std::lround(to.x));
     move.motion.y = static_cast<int>(std::lround(to.y));
     SDL_PushEvent(&move);
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    e.button.x = move.motion.x;
-    e.button.y = move.motion.y;
-    SDL_PushEvent(&e);
+    PushButton(false, to);
 }
 
 void DesktopWindow::PushTextInput(const std::string& text) {

@@ -81,6 +81,8 @@ public:
     void SetPresentWait(bool on);
 
 private:
+    // A left button going down or up at a window position.
+    void PushButton(bool down, Vec2 windowAt);
     struct State;
     std::unique_ptr<State> m_state;
 };

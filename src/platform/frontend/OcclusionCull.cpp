@@ -80,13 +80,6 @@ PixelBox SurelyFills(const CanvasView& view, const CanvasRect& r) {
             std::lround(std::floor(b.y)) - 1};
 }
 
-CanvasRect Union(const CanvasRect& a, const CanvasRect& b) {
-    const float left = std::min(a.x, b.x);
-    const float top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
-            std::max(a.y + a.height, b.y + b.height) - top};
-}
-
 bool Empty(const CanvasRect& r) {
     return !(r.width > 0.0f) || !(r.height > 0.0f);
 }
@@ -141,7 +134,7 @@ CanvasRect OcclusionCull::Bounds(const DrawList::Item& item, float screenScale) 
                     minY = std::min(minY, v.position.y);
                     maxY = std::max(maxY, v.position.y);
                 }
-                bounds = Union(bounds, Placement(item).Of(minX, minY, maxX, maxY));
+                bounds = bounds.Union(Placement(item).Of(minX, minY, maxX, maxY));
             }
             if (const std::string label = PlaceholderArt::LabelFor(*image); !label.empty()) {
                 // The placeholder's label, as the painter writes it: one line centred 0.8 of its size above
@@ -154,8 +147,8 @@ CanvasRect OcclusionCull::Bounds(const DrawList::Item& item, float screenScale) 
                 const float px =
                     std::max(std::min(r.height / 3.0f, 28.8f), 8.0f / std::max(screenScale, 1e-3f));
                 const float width = static_cast<float>(label.size()) * px;
-                bounds = Union(bounds, {r.x + r.width / 2.0f - width / 2.0f, r.y + r.height - 1.6f * px,
-                                        width, 1.6f * px});
+                bounds = bounds.Union(
+                    {r.x + r.width / 2.0f - width / 2.0f, r.y + r.height - 1.6f * px, width, 1.6f * px});
             }
             return bounds;
         }

@@ -177,7 +177,6 @@ int GameWindowFixture::Play(const std::string& script, std::string& out,
     WindowScenarioHost host(*app, *window);
     std::ostringstream printed;
     ScenarioRunner runner(host, printed);
-    runner.SetTapMode(ScenarioRunner::TapMode::ByPoint);
     int code = 0;
     for (const ScenarioCommand& cmd : parsed.commands) {
         code = runner.Run({cmd});

@@ -51,6 +51,13 @@ CanvasRect CanvasRect::Intersect(const CanvasRect& other) const {
     return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
+CanvasRect CanvasRect::Union(const CanvasRect& other) const {
+    const float left = std::min(x, other.x);
+    const float top = std::min(y, other.y);
+    return {left, top, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - top};
+}
+
 Vec2 DrawList::ToCanvasPixels(Vec2 ui) {
     return {CANVAS_WIDTH / 2.0f + ui.x, CANVAS_HEIGHT / 2.0f - ui.y};
 }

@@ -22,6 +22,8 @@ struct CanvasRect {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }
     [[nodiscard]] CanvasRect Intersect(const CanvasRect& other) const;
+    // The smallest rectangle holding both.
+    [[nodiscard]] CanvasRect Union(const CanvasRect& other) const;
 };
 
 // Everything the canvas shows this frame, in drawing order (later items over earlier ones): a pre-order

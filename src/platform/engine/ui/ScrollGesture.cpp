@@ -37,25 +37,25 @@ bool IsViewport(const GameObject& o) {
     return scroll != nullptr && scroll->Enabled() && scroll->Content() != nullptr;
 }
 
-}  // namespace
-
-bool ScrollGesture::DragAt(const Engine& engine, Vec2 canvasPoint, float dy) {
-    const HitTest::Result hit = HitTest::At(DrawList::Build(engine), canvasPoint);
-    for (GameObject* o = hit.hit; o != nullptr; o = o->Parent()) {
-        if (IsViewport(*o)) {
-            return Follow(*o, dy);
-        }
-    }
-    return false;
-}
-
-GameObject* ScrollGesture::ViewportOf(const GameObject& object) {
-    for (GameObject* o = object.Parent(); o != nullptr; o = o->Parent()) {
+// The first scroll view or list from `from` up.
+GameObject* NearestViewport(GameObject* from) {
+    for (GameObject* o = from; o != nullptr; o = o->Parent()) {
         if (IsViewport(*o)) {
             return o;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+bool ScrollGesture::DragAt(const Engine& engine, Vec2 canvasPoint, float dy) {
+    GameObject* viewport = NearestViewport(HitTest::At(DrawList::Build(engine), canvasPoint).hit);
+    return viewport != nullptr && Follow(*viewport, dy);
+}
+
+GameObject* ScrollGesture::ViewportOf(const GameObject& object) {
+    return NearestViewport(object.Parent());
 }
 
 }  // namespace dg
